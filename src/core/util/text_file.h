@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file reading and writing. Readers split lines at CR LF, LF or a lone CR.
+// Writers never leave a half-written file: they write a temporary file beside the
+// target, flush it to disk and only then rename it over the target.
+#include <string>
+#include <vector>
+
+namespace ravovev {
+
+// Whole file as bytes; false when it cannot be opened or read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// Lines of a text file without their line ends; false when it cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// Splits text into lines at CR LF, LF or CR. A final line end does not start a new line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Writes bytes to path through a temporary file and a rename; false on any failure,
+// in which case the previous file at path is untouched.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Every line followed by eol, written as WriteFileAtomically does.
+bool WriteTextLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
+                              const std::string& eol);
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+}  // namespace ravovev
