@@ -44,6 +44,9 @@ class TranslatableComponent {
   virtual bool IsEditField() const { return false; }
   virtual bool ReadOnly() const { return false; }
 
+  // Has* tell whether the control has such a property at all (an empty value counts):
+  // Plain controls take a caption and a text only where they have one, and a hint block
+  // is read only for controls that can show a hint (widgets and actions; not dialogs).
   virtual bool HasCaption() const { return false; }
   virtual void SetCaption(const std::string& /*text*/) {}
   virtual bool HasText() const { return false; }
@@ -51,6 +54,7 @@ class TranslatableComponent {
   virtual bool HasHint() const { return false; }
   virtual void SetHint(const std::string& /*text*/) {}
 
+  // Number of entries of one of the text lists, and writing entry `index` (0-based).
   virtual int Count(TextList /*list*/) const { return 0; }
   virtual void SetEntry(TextList /*list*/, int /*index*/, const std::string& /*text*/) {}
 
