@@ -68,9 +68,15 @@ TEST(RecordingCanvasTest, MeasuresTextWithHelveticaWidths) {
     EXPECT_EQ(canvas.TextHeight(c.text), c.height);
     EXPECT_EQ(HelveticaTextWidth(c.text, c.height, c.bold), c.width);
   }
-  // Capitals are wider than lower case, and bold capitals wider than regular ones.
-  EXPECT_GT(HelveticaTextWidth("WWW", 100, false), HelveticaTextWidth("iii", 100, false));
-  EXPECT_GT(HelveticaTextWidth("ABC", 100, true), HelveticaTextWidth("ABC", 100, false));
+  // Per character: W 944 / i 222 regular, A 722 bold against 667 regular; the degree
+  // sign of code page 1252 (0xB0) is 400.
+  struct Exact {
+    const char* text;
+    bool bold;
+    int width;
+  } exact[] = {{"W", false, 944}, {"i", false, 222}, {"i", true, 278}, {"A", true, 722},
+               {"A", false, 667}, {"\xB0", false, 400}, {"DN100", false, 722 + 722 + 3 * 556}};
+  for (const auto& e : exact) EXPECT_EQ(HelveticaTextWidth(e.text, 1000, e.bold), e.width) << e.text;
 }
 
 }  // namespace
