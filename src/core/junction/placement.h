@@ -1,0 +1,31 @@
+#pragma once
+// The placement of an element ("S./D." = yscale|angle|xscale) and the transform that
+// puts a symbol point into the world: mirror first, then turn clockwise by the angle,
+// then move to the element's position.
+#include <string>
+
+#include "geometry/points.h"
+
+namespace ravovev {
+
+struct Placement {
+  int yscale = 1;  // -1: Y of the symbol negated
+  int angle = 0;   // degrees, positive turns clockwise (world Y up)
+  int xscale = 1;  // -1: X of the symbol negated
+};
+
+// As the symbol renderer reads it: a scale is -1 only when its field is exactly "-1";
+// the angle is StrToIntMibo of field 2 (empty reads 0).
+Placement ParsePlacement(const std::string& text);
+
+// "yscale|angle|xscale".
+std::string FormatPlacement(const Placement& placement);
+
+// x = X·sx·cos a + Y·sy·sin a + px,  y = −X·sx·sin a + Y·sy·cos a + py.
+PlanePoint PlacePoint(const Placement& placement, PlanePoint position, double x, double y);
+
+// The mirrored and turned vector (x, y) without the move: what a catalogue point
+// offset becomes for an element with this placement.
+PlanePoint TurnOffset(int xscale, int yscale, double angle_degrees, double x, double y);
+
+}  // namespace ravovev
