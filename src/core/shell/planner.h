@@ -1,0 +1,217 @@
+#pragma once
+// The main window's model: every piece of state the main window owns and the commands
+// of the project, the junction list, start-up, closing and the language switch. It
+// talks to the platform only through UiPort; the GUI forwards events to it and mirrors
+// its state into widgets after each command.
+//
+// Collaborators that live in other subsystems (the connection analysis, the
+// completeness test, the catalogue stores, the junction renderer, the selection panel)
+// are reached through PlannerServices, so the Planner runs headless with any of them
+// missing; an unset service does nothing (see each member for its fallback).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "i18n/multi_lang.h"
+#include "junction/element_table.h"
+#include "shell/junction_list.h"
+#include "shell/project_lines.h"
+#include "shell/ui_port.h"
+#include "shell/undo_list.h"
+#include "util/settings_table.h"
+#include "view/editing_operations.h"
+#include "view/view_commands.h"
+#include "view/zoom_panel.h"
+
+namespace ravovev {
+
+struct PlannerServices {
+  // Completeness value of the junction in the table (runs the analysis first):
+  // 1 incomplete, 0 or negative complete. Unset: 1 for an empty table, otherwise 0.
+  std::function<int(const ElementTable&)> check_completeness;
+  // The connection analysis of the current junction.
+  std::function<void(const ElementTable&)> analyse;
+  // The catalogue's point list of an element read back from a project (`-`), by `Typ`
+  // and `DxfName`. Unset: empty.
+  std::function<std::string(const std::string& typ, const std::string& dxf_name)> stored_element_points;
+  // Loads the product tree of tree_language (0 "TREE", otherwise "TREEEN") and the
+  // element catalogue (again) and gives the tree nodes their icons.
+  std::function<void(int tree_language)> load_catalogue;
+  // The start page's header picture of the language (AfterLanguageChanged).
+  std::function<void(int language)> show_header_picture;
+  // Shows the whole junction (the junction renderer's ZoomAll on the drawing panel).
+  std::function<void()> zoom_all;
+  // Empties and rebuilds the open-DN list from the current junction.
+  std::function<void()> rebuild_open_dn;
+  std::function<void()> clear_open_dn;
+  // Refreshes the selection panel for the selected tree node.
+  std::function<void()> refresh_selection_panel;
+  // Empties the parts-list, summary and project-totals grids of the bill of materials.
+  std::function<void()> clear_material_grids;
+  // Registers the ".nuro" file type with the desktop; errors are ignored.
+  std::function<void()> register_file_type;
+  // Today's date in the short date format; unset: dd.mm.yyyy of the system clock.
+  std::function<std::string()> today;
+  // Timers the Planner does not own itself (the insert follow-up ...).
+  std::function<void(int id)> other_timer;
+};
+
+struct PlannerSetup {
+  std::string program_dir;  // ends in '/': ravovev.ini and the resources
+  std::string temp_dir;     // ends in '/': tixcad.ini and "unnamed.nuro"
+  std::vector<std::string> main_words;  // the main window's translation table
+  PlannerServices services;
+};
+
+// What the window shows around the drawing, mirrored by the GUI.
+struct WindowState {
+  bool start_page_visible = true;
+  bool start_page_on_data_page = false;  // page 2 instead of the welcome page
+  bool toolbar_enabled = false;
+  bool commands_enabled = false;  // menus, junction buttons, selection panel
+  bool tree_enabled = false;
+  bool drawing_enabled = false;
+  std::string project_name_field;  // right end of the tool bar
+};
+
+class Planner {
+ public:
+  static constexpr int kStartTimer = 4001;
+  static constexpr int kSaveReminder = 4002;
+  static constexpr int kStartTimerMs = 500;
+  static constexpr int kSaveReminderMs = 300000;
+  static constexpr const char* kUnnamedFile = "unnamed.nuro";
+  // Shown when project data would break the project file.
+  static constexpr const char* kHashInProjectData = "The character '#' cannot be used in the project data.";
+
+  // ui and the optional external window must outlive the Planner. `window` receives the
+  // main window's translated texts; without it only the caption is kept.
+  Planner(UiPort& ui, PlannerSetup setup, TranslatableWindow* window = nullptr);
+  ~Planner();
+  Planner(const Planner&) = delete;
+  Planner& operator=(const Planner&) = delete;
+
+  // --- start-up and end
+  // Creating the main window: diagnostic level, start timer, active language.
+  void Create();
+  // The main window is first shown: catalogue, command line, stored language, start page.
+  void FirstShown(const std::string& first_parameter);
+  // Closing the window ("Ende" or the close button). False when the user cancelled.
+  bool Close();
+  // A timer of the UI port expired.
+  void TimerExpired(int id);
+
+  // --- project
+  void New();
+  void Open();
+  void Save();
+  void SaveAs();
+  void NewProjectFromWelcome();
+  void ShowProjectData();
+  // "OK" on the project data page with the four texts; false (and a message) when a
+  // text contains '#', in which case nothing changes.
+  bool ConfirmProjectData(const ProjectData& data);
+  void OpenFromWelcome();
+  void StoreJunction(int index);
+  void LoadJunction(int index);
+  void ReadJunctionList();
+
+  // --- junction list
+  void NewJunction();
+  void CopyJunction();
+  void RenameJunction();
+  void DeleteJunction();
+  // The user selects entry `index` of the list (-1: an empty area was clicked).
+  void SelectJunction(int index);
+
+  // --- language
+  void SwitchLanguage(int language);
+
+  // --- undo list and completeness mark
+  void PushSnapshot();
+  void Undo();
+  // Runs the completeness test, enables the list, selects entry 0 when none is
+  // selected and gives the value to the selected entry as its icon.
+  int CheckCompletenessMark();
+
+  // --- state
+  std::string Translate(const std::string& key) const { return lang_.Translate(key); }
+  int ActiveLanguage() const { return lang_.ActiveLanguage(); }
+  int DiagnosticLevel() const { return diagnostic_level_; }
+  const std::string& Caption() const { return caption_; }
+  const std::string& StartFile() const { return start_file_; }
+  const std::string& ProjectFileName() const { return project_file_name_; }
+  const ProjectData& Data() const { return data_; }
+  const std::vector<std::string>& Lines() const { return lbFile_; }
+  const JunctionList& Junctions() const { return junctions_; }
+  int CurrentJunction() const { return current_index_; }
+  const std::string& CurrentJunctionName() const { return current_name_; }
+  ElementTable& Elements() { return table_; }
+  const ElementTable& Elements() const { return table_; }
+  int SelectedElement() const { return selected_element_; }
+  void SetSelectedElement(int index);
+  const UndoList& UndoSnapshots() const { return lbUndo_; }
+  bool Interactive() const { return interactive_; }
+  void SetInteractive(bool on) { interactive_ = on; }
+  bool BatchOutput() const { return batch_output_; }
+  void SetBatchOutput(bool on) { batch_output_ = on; }
+  bool InsertPending() const { return panel_.InsertPending(); }
+  const WindowState& Window() const { return window_; }
+  ZoomPanel& Panel() { return panel_; }
+  ViewCommands& View() { return view_; }
+  const DisplayOptions& Display() const { return view_.Options(); }
+  const SettingsLocation& Settings() const { return settings_; }
+  // The editing side of the drawing panel (insert, move ...); null restores the
+  // built-in one that only reads the element table.
+  void SetEditing(EditingOperations* editing) { editing_target_ = editing; }
+
+ private:
+  class WindowAdapter;
+  class EditingForwarder;
+
+  void Diagnostic(const char* text);
+  void SetLine(std::size_t index, std::string text);
+  void SelectFirstElement();
+  void ZoomAll();
+  void ResetUndo();
+  void Analyse();
+  void ShowProjectInCaption();
+  void WriteProject(const std::string& path);
+  void JunctionSwitch();
+  // Refuses an existing name or one that would break the project file.
+  bool NameAccepted(const std::string& name);
+  std::string ProposedName(int number) const;
+  void EnableAll();
+  ProjectData DefaultProjectData() const;
+  void StoreLanguageSetting();
+
+  UiPort& ui_;
+  PlannerServices services_;
+  SettingsLocation settings_;
+  std::string caption_;
+  std::unique_ptr<WindowAdapter> window_adapter_;
+  MultiLang lang_;
+  std::unique_ptr<EditingForwarder> editing_;
+  EditingOperations* editing_target_ = nullptr;
+  ZoomPanel panel_;
+  ViewCommands view_;
+
+  int diagnostic_level_ = 0;
+  std::string start_file_;
+  std::string project_file_name_;
+  ProjectData data_;
+  std::vector<std::string> lbFile_;
+  JunctionList junctions_;
+  ElementTable table_;
+  int selected_element_ = -1;
+  UndoList lbUndo_;
+  int current_index_ = -1;
+  std::string current_name_;
+  bool interactive_ = false;
+  bool batch_output_ = false;
+  WindowState window_;
+};
+
+}  // namespace ravovev

@@ -1,0 +1,11 @@
+#include "shell/undo_list.h"
+
+namespace ravovev {
+
+std::optional<std::string> UndoList::Undo() {
+  if (!CanUndo()) return std::nullopt;
+  lines_.pop_back();
+  return lines_.back();
+}
+
+}  // namespace ravovev
