@@ -22,18 +22,9 @@ std::vector<std::string_view> SplitPieces(std::string_view text, char separator)
   }
 }
 
-std::string FormatConnectionPointEntry(const ConnectionPointEntry& e) {
-  return std::to_string(e.ordinal) + "," + e.kind + "," + std::to_string(e.x) + "," + std::to_string(e.y) + "," +
-         e.dn + "," + e.pipe_end + "," + e.pull_lock + "," + e.gasket;
-}
-
 std::string MakeConnectionPointEntry(int ordinal, std::string_view layer, double x, double y) {
-  ConnectionPointEntry e;
-  e.ordinal = ordinal;
-  e.kind = ConnectionKindOfLayer(layer);
-  e.dn = PointDnOfLayer(layer);
-  return std::to_string(ordinal) + "," + e.kind + "," + FormatFixed0(x) + "," + FormatFixed0(y) + "," + e.dn +
-         ",,,";
+  return std::to_string(ordinal) + "," + ConnectionKindOfLayer(layer) + "," + FormatFixed0(x) + "," +
+         FormatFixed0(y) + "," + PointDnOfLayer(layer) + ",,,";
 }
 
 std::string CarryOverPointFields(const std::string& fresh, const std::string& previous) {

@@ -8,19 +8,6 @@
 
 namespace ravovev {
 
-struct ConnectionPointEntry {
-  int ordinal = 0;
-  std::string kind;
-  long long x = 0, y = 0;  // world millimetres, already rounded
-  std::string dn;
-  std::string pipe_end;
-  std::string pull_lock;
-  std::string gasket;
-};
-
-// The entry text without its trailing "|".
-std::string FormatConnectionPointEntry(const ConnectionPointEntry& entry);
-
 // The entry for a connection point at world (x, y) found on `layer`: the coordinates
 // rounded to whole millimetres (ties to even), kind and DN from the layer, the last
 // three fields empty.
