@@ -4,6 +4,7 @@
 // completeness test: a junction is incomplete when it is empty or holds an element
 // whose name begins with "Offen".
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class PlannerHarness {
     temp_ = MakeScratchDir(label + "_temp");
   }
 
-  Planner& Make() {
+  // `adjust` may replace services before the Planner is built.
+  Planner& Make(const std::function<void(PlannerServices&)>& adjust = {}) {
     PlannerSetup setup;
     setup.program_dir = program_.string() + "/";
     setup.temp_dir = temp_.string() + "/";
@@ -41,6 +43,7 @@ class PlannerHarness {
     };
     s.load_catalogue = [this](int language) { catalogue_loads.push_back(language); };
     s.today = [] { return std::string("12.12.2024"); };
+    if (adjust) adjust(s);
     planner = std::make_unique<Planner>(ui, std::move(setup));
     ui.on_timer = [this](int id) { planner->TimerExpired(id); };
     return *planner;
