@@ -254,7 +254,7 @@ def main():
             labels = d.get("labels", ["80", "100", "125", "150", "200"])
             dn_list = ", ".join(labels) if d.get("labels") else "80 - 200"
             paras = tender.paragraphs(d, lang, dn_list, "; ".join(fact["dims"]))
-            write_bytes(os.path.join(RTF_DIR, "aus-%s_%s.rtf" % (d["id"], key)), tender.rtf_document(paras))
+            write_bytes(os.path.join(RTF_DIR, "aus-%s_%s.rtf" % (d["id"], key)), tender.rtf_document(paras, lang))
     icons[parts.FALLBACK_ICON - 1] = fallback_icon()
     assert all(i is not None for i in icons)
     for i, icon in enumerate(icons):

@@ -174,9 +174,10 @@ def paragraphs(defn, lang, dn_list, dims):
     return out
 
 
-def rtf_document(paras):
-    """A plain RTF document: Arial 10 pt, the first paragraph bold."""
-    head = ("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031"
+def rtf_document(paras, lang):
+    """A plain RTF document: Arial 10 pt, the first paragraph bold; language German or
+    British English for the word processor's spelling."""
+    head = ("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" + ("1031" if lang == 0 else "2057") +
             "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
             "\\viewkind4\\uc1\\pard\\f0\\fs20\\b ")
     body = [head + escape(paras[0]) + "\\b0\\par\r\n"]
