@@ -57,6 +57,8 @@ fuzz: deps
 
 # Regenerates the shipped catalogue, symbols, pictures and tender texts.
 catalogue:
+	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
+	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
 	python3 tools/catalogue/generate.py
 
 clean:
