@@ -165,7 +165,8 @@ void SelectionPanel::LoadPreview(const std::string& picture_name) {
     preview_.reset();
     return;
   }
-  preview_ = pictures_.Load(program_dir_ + "jpg/" + picture_name);
+  Bitmap picture = pictures_.Load(program_dir_ + "jpg/" + picture_name);
+  preview_ = std::move(picture);
 }
 
 void SelectionPanel::ResolveAndEnable() {

@@ -68,6 +68,11 @@ class SelectionPanel {
   void TypeChange();
   void ViewChange();
 
+  // Shows the picture program dir + "jpg/" + picture_name as the preview (the element
+  // table shows the selected element's picture this way); an empty name clears it.
+  // Raises the loader's PictureLoadError and then keeps the previous preview.
+  void ShowPicture(const std::string& picture_name) { LoadPreview(picture_name); }
+
   const ComboList& cbxDN() const { return cbxDN_; }
   const ComboList& cbxPN() const { return cbxPN_; }
   const ComboList& cbxActuator() const { return cbxActuator_; }

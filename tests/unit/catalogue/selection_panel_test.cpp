@@ -278,3 +278,25 @@ TEST(SelectionPanel, RotationAndMirrorGoBackAfterAnInsert) {
 
 }  // namespace
 }  // namespace ravovev
+
+namespace ravovev {
+namespace {
+
+TEST(SelectionPanel, ShowPictureReplacesThePreviewOnlyWhenItLoads) {
+  Panel p;
+  p.Select(test::kQzGerman);
+  p.panel.ShowPicture("gero-front.jpg");
+  ASSERT_TRUE(p.panel.Preview().has_value());
+  EXPECT_EQ(p.panel.Preview()->width, 8);
+  EXPECT_EQ(p.loader.paths.back(), test::CatalogueProgramDir() + "jpg/gero-front.jpg");
+
+  EXPECT_THROW(p.panel.ShowPicture("none.jpg"), PictureLoadError);
+  ASSERT_TRUE(p.panel.Preview().has_value());
+  EXPECT_EQ(p.panel.Preview()->width, 8);
+
+  p.panel.ShowPicture("");
+  EXPECT_FALSE(p.panel.Preview().has_value());
+}
+
+}  // namespace
+}  // namespace ravovev
