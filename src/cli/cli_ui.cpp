@@ -1,0 +1,98 @@
+#include "cli_ui.h"
+
+#include "util/codepage.h"
+
+namespace ravovev::cli {
+
+const char* AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
+    case Answer::Cancel: return "cancel";
+    case Answer::OK: return "ok";
+  }
+  return "";
+}
+
+void CliUi::Line(const std::string& utf8) {
+  if (echo_) out_ << utf8 << '\n';
+}
+
+Answer CliUi::Ask(const std::string& question, AnswerButtons buttons) {
+  Answer answer = Answer::Yes;
+  if (buttons == AnswerButtons::OK) {
+    answer = Answer::OK;
+  } else if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+    // A box without "Cancel" cannot answer it: closing such a box counts as "No".
+    if (answer == Answer::Cancel && buttons == AnswerButtons::YesNo) answer = Answer::No;
+  }
+  Line("question: " + Cp1252ToUtf8(question) + " -> " + AnswerName(answer));
+  return answer;
+}
+
+void CliUi::Inform(const std::string& text) {
+  if (echo_)
+    Line("message: " + Cp1252ToUtf8(text));
+  else
+    err_ << "ravovev-cli: " << Cp1252ToUtf8(text) << '\n';
+}
+
+std::optional<std::string> CliUi::TakeFile() {
+  if (files_.empty()) return std::nullopt;
+  std::string path = files_.front();
+  files_.pop_front();
+  return path;
+}
+
+std::optional<std::string> CliUi::ChooseOpenFile(const FileDialogRequest&) { return TakeFile(); }
+std::optional<std::string> CliUi::ChooseSaveFile(const FileDialogRequest&) { return TakeFile(); }
+
+std::optional<std::string> CliUi::AskName(const std::string&) {
+  if (names_.empty()) return std::nullopt;
+  std::string name = names_.front();
+  names_.pop_front();
+  return name;
+}
+
+void CliUi::OpenDocument(const std::string& path) { opened_.push_back(path); }
+
+void CliUi::SetStatus(int panel, const std::string& text) {
+  status_[panel] = text;
+  Line("status " + std::to_string(panel) + ": " + Cp1252ToUtf8(text));
+}
+
+void CliUi::Repaint() {
+  if (on_repaint) on_repaint();
+}
+
+void CliUi::StartTimer(int id, int ms) { timers_[id] = {ms, now_ + ms}; }
+void CliUi::StopTimer(int id) { timers_.erase(id); }
+
+void CliUi::Advance(long long ms) {
+  const long long end = now_ + ms;
+  for (;;) {
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+      if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+    if (next == timers_.end()) break;
+    now_ = next->second.due;
+    const int id = next->first;
+    next->second.due += next->second.interval;
+    if (on_timer) on_timer(id);
+  }
+  now_ = end;
+}
+
+void CliUi::RunDueTimers(const std::function<bool(int id)>& ignored, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it)
+      if (!ignored(it->first) && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+    if (next == timers_.end()) return;
+    Advance(next->second.due - now_);
+  }
+}
+
+}  // namespace ravovev::cli

@@ -1,0 +1,82 @@
+#pragma once
+// The command-line program's UI port: messages, questions and status texts become
+// lines of the transcript; questions, file and naming dialogs are answered from queues
+// a script fills; timers run on a virtual clock that only moves when told to.
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "shell/ui_port.h"
+
+namespace ravovev::cli {
+
+class CliUi : public UiPort {
+ public:
+  // Transcript lines go to `out` (UTF-8) while `echo` is set; otherwise messages go to
+  // `err` and questions and status texts are not shown.
+  CliUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+  void SetEcho(bool echo) { echo_ = echo; }
+  // Called for each timer expiry and each repaint request.
+  std::function<void(int id)> on_timer;
+  std::function<void()> on_repaint;
+
+  // --- queued answers (each is used by the next dialog of its kind)
+  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  void QueueFile(std::string path) { files_.push_back(std::move(path)); }
+  void QueueName(std::string name) { names_.push_back(std::move(name)); }
+
+  // --- UiPort
+  Answer Ask(const std::string& question, AnswerButtons buttons) override;
+  void Inform(const std::string& text) override;
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<std::string> AskName(const std::string& initial_text) override;
+  void OpenDocument(const std::string& path) override;
+  void SetStatus(int panel, const std::string& text) override;
+  void SetCursor(CursorKind) override {}
+  void Repaint() override;
+  void StartTimer(int id, int ms) override;
+  void StopTimer(int id) override;
+
+  // --- virtual clock
+  long long Now() const { return now_; }
+  bool TimerRunning(int id) const { return timers_.count(id) != 0; }
+  // Moves the clock forward by ms, firing every expiry on the way in time order.
+  void Advance(long long ms);
+  // Runs the timers that are due next, as long as one of them is not among `ignored`
+  // (timers that are always running, such as the save reminder), at most `limit` times.
+  void RunDueTimers(const std::function<bool(int id)>& ignored, int limit = 100);
+
+  // Documents the program asked to open (the CLI never launches a viewer).
+  const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+  const std::map<int, std::string>& Status() const { return status_; }
+
+ private:
+  std::optional<std::string> TakeFile();
+  void Line(const std::string& utf8);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool echo_ = false;
+  std::deque<Answer> answers_;
+  std::deque<std::string> files_;
+  std::deque<std::string> names_;
+  std::vector<std::string> opened_;
+  std::map<int, std::string> status_;
+
+  struct Timer {
+    int interval;
+    long long due;
+  };
+  std::map<int, Timer> timers_;
+  long long now_ = 0;
+};
+
+// "yes", "no", "cancel", "ok".
+const char* AnswerName(Answer answer);
+
+}  // namespace ravovev::cli

@@ -1,0 +1,108 @@
+#pragma once
+// The one place that assembles a working program from its pieces: the catalogue stores
+// of the program directory, the drawing state and the junction renderer, the analysis
+// tables with the connection analysis and the completeness test, the selection panel,
+// and the Planner with its services filled so that its commands work for real. The GUI
+// and the command-line program both build their main window's model this way; they
+// only supply the UI port and, when they want pixels, the drawing surface.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_stores.h"
+#include "catalogue/jpeg_picture_loader.h"
+#include "catalogue/open_dn_source.h"
+#include "catalogue/selection_panel.h"
+#include "grid/string_grid.h"
+#include "junction/analysis.h"
+#include "junction/connection_table.h"
+#include "shell/planner.h"
+#include "view/drawing_state.h"
+#include "view/junction_renderer.h"
+#include "view/library_symbol_blocks.h"
+#include "view/recording_canvas.h"
+
+namespace ravovev {
+
+class Application : private OpenDnSource, private ViewFitter {
+ public:
+  // The drawing panel's default size in pixels until the surface is set.
+  static constexpr int kDefaultSurfaceWidth = 1000;
+  static constexpr int kDefaultSurfaceHeight = 700;
+
+  // program_dir and temp_dir end in '/'. Loads the catalogue (raises CatalogueLoadError
+  // for a broken installation) and the translation tables (LanguageTableError). `ui`
+  // and `window` must outlive the application.
+  Application(UiPort& ui, std::string program_dir, std::string temp_dir, TranslatableWindow* window = nullptr);
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Creating and first showing the main window, with the first command-line parameter.
+  void Start(const std::string& first_parameter = std::string());
+
+  Planner& Main() { return *planner_; }
+  CatalogueStores& Stores() { return stores_; }
+  SelectionPanel& Selection() { return *selection_; }
+  const JunctionAnalysis& Analysis() const { return analysis_; }
+  const StringGrid& ProjectTotals() const { return stgSumSum_; }
+  const ConnectionTable& Connections() const { return conn_; }
+  DrawingState& Drawing() { return drawing_; }
+  JunctionRenderer& Renderer() { return *renderer_; }
+  const std::string& ProgramDir() const { return program_dir_; }
+
+  // Where the drawing panel paints; null draws into an internal recording surface that
+  // keeps nothing. The panel takes the surface's size.
+  void SetSurface(Canvas* surface);
+
+  // The drawing panel's paint: draws the junction when the table has rows.
+  void Paint();
+  // Draws the current junction so that its derived data (point lists, connection point
+  // table) are up to date, then runs the connection analysis.
+  void RefreshAndAnalyse();
+  // The project totals: stores the current junction, loads every junction in list
+  // order, analyses it and adds its summary into the totals, then reloads the junction
+  // that was current. Afterwards the analysis tables hold the last junction's results.
+  void AccumulateProjectTotals();
+  // The completeness value of the current junction (1 incomplete).
+  int Completeness();
+
+  // The gasket texts in the active language.
+  GasketTexts Gaskets() const;
+
+ private:
+  // OpenDnSource
+  void RebuildOpenDNList(std::vector<std::string>& open_dn_list) override;
+  bool JunctionIsEmpty() const override;
+  // ViewFitter: the drawing panel's home view
+  void SetHomeView(double mx, double my, double x1, double x2, double y1, double y2) override;
+  void Repaint() override;
+
+  PlannerServices MakeServices();
+  void SyncDisplay();
+  void Analyse(const ElementTable& table);
+  // Draws the current junction onto the surface (derived data) when it has rows.
+  void Draw();
+
+  UiPort& ui_;
+  std::string program_dir_;
+  std::string temp_dir_;
+  std::vector<std::string> lists_words_;
+  CatalogueStores stores_;
+  LibrarySymbolBlocks blocks_;
+  JpegPictureLoader pictures_;
+  RecordingCanvas scratch_surface_{kDefaultSurfaceWidth, kDefaultSurfaceHeight};
+  Canvas* surface_ = nullptr;
+  DrawingState drawing_;
+  ConnectionTable conn_;
+  JunctionDisplay display_;
+  bool drawing_interactive_ = true;
+  JunctionAnalysis analysis_;
+  StringGrid stgSumSum_{totals_col::kCount, 2, 1};
+  std::unique_ptr<SelectionPanel> selection_;
+  std::unique_ptr<JunctionRenderer> renderer_;
+  std::unique_ptr<Planner> planner_;
+  bool painting_ = false;
+};
+
+}  // namespace ravovev
