@@ -18,7 +18,7 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   surface_ = &scratch_surface_;
   drawing_.target = surface_;
   selection_ = std::make_unique<SelectionPanel>(stores_.Elements(), stores_.Library(), stores_.Tree(), pictures_,
-                                                static_cast<OpenDnSource&>(*this), program_dir_);
+                                                static_cast<OpenDnSource&>(*this), program_dir_ + "resources/");
   PlannerSetup setup;
   setup.program_dir = program_dir_;
   setup.temp_dir = temp_dir_;

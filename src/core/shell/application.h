@@ -30,7 +30,7 @@ class Application : private OpenDnSource, private ViewFitter {
   static constexpr int kDefaultSurfaceWidth = 1000;
   static constexpr int kDefaultSurfaceHeight = 700;
 
-  // program_dir and temp_dir end in '/'. Loads the catalogue (raises CatalogueLoadError
+  // program_dir and temp_dir end in '/'; the pictures are in program_dir + "resources/jpg/". Loads the catalogue (raises CatalogueLoadError
   // for a broken installation) and the translation tables (LanguageTableError). `ui`
   // and `window` must outlive the application.
   Application(UiPort& ui, std::string program_dir, std::string temp_dir, TranslatableWindow* window = nullptr);
