@@ -42,7 +42,7 @@ PlannerServices Application::MakeServices() {
   auto load = s.load_catalogue;
   s.load_catalogue = [this, load](int tree_language) {
     load(tree_language);
-    selection_->SetLanguage(planner_->ActiveLanguage());
+    LanguageChanged();
   };
   s.analyse = [this](const ElementTable& table) { Analyse(table); };
   s.check_completeness = [this](const ElementTable& table) {
@@ -68,7 +68,7 @@ PlannerServices Application::MakeServices() {
 void Application::Start(const std::string& first_parameter) {
   planner_->Create();
   planner_->FirstShown(first_parameter);
-  selection_->SetLanguage(planner_->ActiveLanguage());
+  LanguageChanged();
 }
 
 void Application::SetSurface(Canvas* surface) {
@@ -77,7 +77,10 @@ void Application::SetSurface(Canvas* surface) {
   planner_->Panel().SetSurfaceSize(surface_->Width(), surface_->Height());
 }
 
-GasketTexts Application::Gaskets() const { return GasketTextsOfTable(lists_words_, planner_->ActiveLanguage()); }
+void Application::LanguageChanged() {
+  gaskets_ = GasketTextsOfTable(lists_words_, planner_->ActiveLanguage());
+  selection_->SetLanguage(planner_->ActiveLanguage());
+}
 
 void Application::SyncDisplay() {
   const DisplayOptions& options = planner_->Display();
@@ -90,7 +93,7 @@ void Application::SyncDisplay() {
 }
 
 void Application::Analyse(const ElementTable& table) {
-  AnalyseJunction(table, stores_.Elements().lbNuro(), Gaskets(), analysis_);
+  AnalyseJunction(table, stores_.Elements().lbNuro(), gaskets_, analysis_);
 }
 
 void Application::Draw() {

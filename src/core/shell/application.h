@@ -67,8 +67,13 @@ class Application : private OpenDnSource, private ViewFitter {
   // The completeness value of the current junction (1 incomplete).
   int Completeness();
 
-  // The gasket texts in the active language.
-  GasketTexts Gaskets() const;
+  // The gasket texts in the active language (kept up to date by the language switch).
+  const GasketTexts& Gaskets() const { return gaskets_; }
+  // The analysis tables and the project totals for the outputs that fill them.
+  JunctionAnalysis& AnalysisTables() { return analysis_; }
+  StringGrid& ProjectTotalsGrid() { return stgSumSum_; }
+  // The drawing panel's home view and repaint, as the fit operations need them.
+  ViewFitter& PanelFitter() { return *this; }
 
  private:
   // OpenDnSource
@@ -79,6 +84,8 @@ class Application : private OpenDnSource, private ViewFitter {
   void Repaint() override;
 
   PlannerServices MakeServices();
+  // The gasket texts and the selection panel follow the active language.
+  void LanguageChanged();
   void SyncDisplay();
   void Analyse(const ElementTable& table);
   // Draws the current junction onto the surface (derived data) when it has rows.
@@ -102,6 +109,7 @@ class Application : private OpenDnSource, private ViewFitter {
   std::unique_ptr<SelectionPanel> selection_;
   std::unique_ptr<JunctionRenderer> renderer_;
   std::unique_ptr<Planner> planner_;
+  GasketTexts gaskets_;
   bool painting_ = false;
 };
 
