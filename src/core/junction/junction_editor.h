@@ -1,0 +1,182 @@
+#pragma once
+// The junction editor: every change to the elements of the junction being edited —
+// inserting with snapping and automatic orientation, selecting, moving, rotating,
+// mirroring, deleting, making the reference element, undo — and the rules checked
+// after an insertion (SM piece message, automatic PE-HD pull lock). It implements the
+// drawing panel's editing operations and the selection panel's open-DN source.
+//
+// The editor owns no model data: the element table, the selected element index, the
+// interactive flag, the undo list, the connection point table, the analysis tables,
+// the drawing state and the catalogue stores belong to the main window and are handed
+// in. Repaint requests go through the PanelPort and must draw the junction before they
+// return (the panel's paint runs DrawJunction), because the editor reads the point
+// lists and the connection point table that the drawing brings up to date.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "catalogue/open_dn_source.h"
+#include "junction/analysis.h"
+#include "junction/connection_table.h"
+#include "junction/editor_port.h"
+#include "junction/element_table.h"
+#include "junction/joint_pairs.h"
+#include "junction/snap.h"
+#include "junction/snapshot_stack.h"
+#include "view/drawing_state.h"
+#include "view/editing_operations.h"
+#include "view/panel_ports.h"
+#include "view/symbol_renderer.h"
+#include "view/zoom_panel.h"
+
+namespace ravovev {
+
+class Catalogue;
+class ProductTree;
+class SelectionPanel;
+
+// The model data the editor works on; all of it outlives the editor.
+struct EditorContext {
+  ElementTable& table;
+  int& selected;         // selected element index, -1 for none
+  bool& interactive;     // cleared while a command rebuilds the table
+  SnapshotStack& undo;   // lbUndo
+  ConnectionTable& conn;           // rebuilt by every drawing of the junction
+  JunctionAnalysis& analysis;      // stgList1, stgPunkten, stgSum
+  DrawingState& drawing;           // target, view and shared pen of the renderers
+  const SymbolBlocks& blocks;
+  const Catalogue& catalogue;
+  ProductTree& tree;
+  SelectionPanel& selection;
+  const GasketTexts& gaskets;      // in the language of the user interface
+};
+
+// Keys of the main window that belong to editing.
+enum class EditorKey { Delete, Escape, R, D, T, U };
+enum class KeyOutcome { NotMine, Consumed, PassedOn };
+
+class JunctionEditor : public EditingOperations, public OpenDnSource {
+ public:
+  static constexpr int kFollowUpTimer = 4201;  // the insert follow-up: automatic pull lock
+  static constexpr int kFollowUpMs = 100;
+  static constexpr int kReplayMoves = 6;
+  static constexpr int kReplayStep = 80;       // pixels between two replayed moves
+  static constexpr int kReplayReach = 400;     // pixels: the first replayed move
+  static constexpr double kMarkHalfSize = 20;  // mm: the snap mark's square
+
+  JunctionEditor(EditorContext context, ZoomPanel& panel, PanelPort& screen, TimerPort& timers, EditorPort& port);
+
+  // --- EditingOperations (the drawing panel's mouse dispatch)
+  int ElementCount() const override;
+  PanelElement Element(int index) const override;
+  int SelectedElement() const override { return selected_; }
+  int PointRowCount() const override;
+  PanelPointRow PointRow(int index) const override;
+  void SelectNearestElement(PlanePoint w) override;
+  void BeginMove() override;
+  void DragMove(PlanePoint w, PlanePoint previous) override;
+  int CommitMove(PlanePoint w) override;
+  void CancelMove() override { marked_ = -1; }
+  void DragInsert(PlanePoint w, PlanePoint previous) override;
+  void CommitInsert(PlanePoint w, ScreenPoint s) override;
+  bool ShowHoverDefinition(int index) override;
+  void ClearSharedBrush() override;
+  void SetInteractive() override { interactive_ = true; }
+
+  // --- OpenDnSource (the selection panel)
+  void RebuildOpenDNList(std::vector<std::string>& open_dn_list) override;
+  bool JunctionIsEmpty() const override { return table_.Empty(); }
+
+  // --- insertion
+  // Appends the pending row for the selection panel's current choice and enters insert
+  // mode; a pending row of an earlier start is dropped first. Nothing happens while
+  // the selection panel does not allow an insertion.
+  void BeginInsert();
+  // Escape: drops the pending row (in insert mode) and resets the selectors.
+  void CancelInsert();
+  // The snap search for the element at `index` at its current position and points.
+  SnapTarget FindSnapTarget(std::size_t index) const;
+  // Turns the selected element, just snapped onto `candidate` (-1: not snapped), to
+  // point away from its only partner, and closes the joint again.
+  void AutoOrient(int candidate);
+
+  // --- editing commands
+  void RotateElement();
+  // A button of the rotation bar: sets the rotation mode (0 dialog, 1 plus 90, 2 minus
+  // 90) and rotates.
+  void RotationBarButton(int mode);
+  void ShowRotationBar() { rotation_bar_visible_ = true; }
+  bool RotationBarVisible() const { return rotation_bar_visible_; }
+  int RotationMode() const { return rotation_mode_; }
+  const RotationChoice& RotationDialogChoice() const { return rotation_choice_; }
+  void MirrorHorizontal();
+  void MirrorVertical();
+  void DeleteElement();
+  void MakeReferenceElement();
+  void PushSnapshot();
+  void Undo();
+  // Undo button and menu item.
+  bool UndoEnabled() const { return undo_.Count() >= 2; }
+  // The application-wide key handler's share.
+  KeyOutcome KeyPressed(EditorKey key, bool ctrl);
+
+  // --- rules
+  // After an element has been fixed: the SM piece message, and the start of the
+  // automatic pull lock for the gate valves whose socket takes a PE-HD pipe.
+  void CheckInsertedElement();
+  // A timer of the UI port expired; false when it is not the editor's.
+  bool TimerExpired(int id);
+  const std::string& RememberedDn() const { return remembered_dn_; }
+
+  // --- state
+  int MarkedCandidate() const { return marked_; }
+  bool InsertPending() const { return panel_.InsertPending(); }
+  // Runs the connection analysis of the element table.
+  void Analyse();
+
+ private:
+  void Redraw() { screen_.Repaint(); }
+  std::string T(const std::string& key) const { return port_.Translate(key); }
+  bool HasSelection() const;
+  std::size_t PendingIndex() const { return table_.Size() - 1; }
+  // Draws the preview of row `index` at w (erasing the one at `previous`), takes its
+  // points there and marks the snap target. `carry_over` hands the row's point list to
+  // the renderer so that its last three fields survive (moving).
+  SnapTarget DragElement(std::size_t index, PlanePoint w, PlanePoint previous, bool highlight, bool carry_over);
+  void DrawPreview(const ElementRow& row, PlanePoint at, bool highlight, const std::string& previous_points);
+  void DrawMark(int candidate);
+  // Where a fixed element goes: its snapped position, or the release point.
+  PlanePoint FixingPosition(std::size_t index, const SnapTarget& target, PlanePoint w) const;
+  void StartAutoInsert();
+  void ReplayNext();
+
+  ElementTable& table_;
+  int& selected_;
+  bool& interactive_;
+  SnapshotStack& undo_;
+  ConnectionTable& conn_;
+  JunctionAnalysis& analysis_;
+  DrawingState& drawing_;
+  const SymbolBlocks& blocks_;
+  const Catalogue& catalogue_;
+  ProductTree& tree_;
+  SelectionPanel& selection_;
+  const GasketTexts& gaskets_;
+  ZoomPanel& panel_;
+  PanelPort& screen_;
+  TimerPort& timers_;
+  EditorPort& port_;
+
+  bool first_move_ = false;
+  int marked_ = -1;
+  int rotation_mode_ = 0;
+  bool rotation_bar_visible_ = false;
+  RotationChoice rotation_choice_;
+  std::string remembered_dn_;
+  // The automatic pull lock: -1 idle, 0 waiting for the first expiry, 1..6 the next
+  // replayed move, 7 the release.
+  int replay_next_ = -1;
+  ScreenPoint replay_release_;
+};
+
+}  // namespace ravovev
