@@ -1,0 +1,69 @@
+#pragma once
+// Pictures of the current junction for the outputs. The port JunctionPicture draws the
+// junction off-screen into an RGB picture; the toolkit layer implements it on a QImage.
+// Encoding and saving the picture as a JPEG file (quality 100) happens here, from the
+// plain RGB buffer, so every surface gives byte-identical files for identical pixels.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ravovev {
+
+class Canvas;
+
+// An RGB picture: rows from top to bottom, three bytes (red, green, blue) per pixel,
+// no padding.
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  // A picture filled with one colour (0xRRGGBB).
+  static RgbPicture Filled(int width, int height, std::uint32_t rgb);
+  const std::uint8_t* At(int x, int y) const { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
+  std::uint8_t* At(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
+};
+
+class JpegError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The JPEG quality of every picture the program writes.
+inline constexpr int kJpegQuality = 100;
+
+// Encodes the picture as a baseline JPEG file. Raises JpegError for an empty picture,
+// a pixel buffer of the wrong size or an encoder failure.
+std::string EncodeJpeg(const RgbPicture& picture, int quality = kJpegQuality);
+
+// Encodes the picture with quality 100 and writes it to path, replacing a file of that
+// name as a whole. Raises JpegError "Cannot create file "<path>"." when it cannot be
+// written.
+void SaveJpeg(const RgbPicture& picture, const std::string& path);
+
+// What the renderer side offers the picture surfaces.
+class JunctionDrawing {
+ public:
+  virtual ~JunctionDrawing() = default;
+  // Fits the view to the current junction for a picture (its extent plus 200 mm on every
+  // side); leaves the view as it is for an empty junction.
+  virtual void FitForPicture() = 0;
+  // Draws the current junction onto target with the given symbol line width, then sets
+  // the line width back to 1 and lets the renderer draw on the drawing panel again, also
+  // when the drawing fails.
+  virtual void DrawOn(Canvas& target, int line_width) = 0;
+};
+
+// The port the outputs take their junction pictures through.
+class JunctionPicture {
+ public:
+  virtual ~JunctionPicture() = default;
+  // See JunctionDrawing::FitForPicture.
+  virtual void FitForPicture() = 0;
+  // A width x height picture filled with white on which the current junction is drawn
+  // with the given line width. The renderer draws on the drawing panel again afterwards.
+  virtual RgbPicture Draw(int width, int height, int line_width) = 0;
+};
+
+}  // namespace ravovev
