@@ -68,6 +68,12 @@ std::string EncodeJpeg(const RgbPicture& picture, int quality) {
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  // Full colour resolution: thin coloured lines of a drawing would bleed with the
+  // default halved chroma.
+  for (int c = 0; c < info.num_components; ++c) {
+    info.comp_info[c].h_samp_factor = 1;
+    info.comp_info[c].v_samp_factor = 1;
+  }
   jpeg_start_compress(&info, TRUE);
   const std::size_t row_bytes = static_cast<std::size_t>(picture.width) * 3;
   while (info.next_scanline < info.image_height) {

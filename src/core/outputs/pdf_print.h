@@ -38,6 +38,10 @@ class AnalysisProjectBill : public ProjectBill {
   AnalysisProjectBill(JunctionAnalysis& tables, StringGrid& stgSumSum, const std::vector<std::string>& catalogue_lines,
                       std::function<GasketTexts()> gaskets)
       : tables_(tables), totals_(stgSumSum), catalogue_lines_(catalogue_lines), gaskets_(std::move(gaskets)) {}
+  // The gasket texts kept up to date by their owner.
+  AnalysisProjectBill(JunctionAnalysis& tables, StringGrid& stgSumSum, const std::vector<std::string>& catalogue_lines,
+                      const GasketTexts& gaskets)
+      : AnalysisProjectBill(tables, stgSumSum, catalogue_lines, [&gaskets] { return gaskets; }) {}
 
   void ClearTotals() override;
   const StringGrid& AnalyseJunction(const ElementTable& table) override;
