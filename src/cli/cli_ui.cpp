@@ -56,6 +56,15 @@ std::optional<std::string> CliUi::AskName(const std::string&) {
   return name;
 }
 
+bool CliUi::AskRotation(RotationChoice& choice) {
+  if (rotations_.empty()) return false;
+  const std::optional<RotationChoice> answer = rotations_.front();
+  rotations_.pop_front();
+  if (!answer) return false;
+  choice = *answer;
+  return true;
+}
+
 void CliUi::OpenDocument(const std::string& path) { opened_.push_back(path); }
 
 void CliUi::SetStatus(int panel, const std::string& text) {

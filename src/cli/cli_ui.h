@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "junction/editor_port.h"
 #include "shell/ui_port.h"
 
 namespace ravovev::cli {
@@ -28,6 +29,10 @@ class CliUi : public UiPort {
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
   void QueueFile(std::string path) { files_.push_back(std::move(path)); }
   void QueueName(std::string name) { names_.push_back(std::move(name)); }
+  // The rotation dialog's answer: the choice for "OK", nothing for "Abbrechen".
+  void QueueRotation(std::optional<RotationChoice> choice) { rotations_.push_back(choice); }
+  // The rotation dialog: takes the next queued answer; cancelled when none is queued.
+  bool AskRotation(RotationChoice& choice);
 
   // --- UiPort
   Answer Ask(const std::string& question, AnswerButtons buttons) override;
@@ -65,6 +70,7 @@ class CliUi : public UiPort {
   std::deque<Answer> answers_;
   std::deque<std::string> files_;
   std::deque<std::string> names_;
+  std::deque<std::optional<RotationChoice>> rotations_;
   std::vector<std::string> opened_;
   std::map<int, std::string> status_;
 

@@ -53,9 +53,23 @@ int IndexOf(const std::vector<std::string>& items, const std::string& text, cons
   throw UsageError("\"" + Cp1252ToUtf8(text) + "\" is not in the " + what + " list (" + Joined(items) + ").");
 }
 
-// The editing commands of the junction are not part of this program yet.
-[[noreturn]] void EditingNotAvailable(const std::string& verb) {
-  throw NotAvailable("'" + verb + "': the editing commands are not available yet");
+// "30", "45", "90", "180", "270" or "free:N" as the rotation dialog's choice.
+RotationChoice RotationAnswer(const std::string& direction, const std::string& angle) {
+  RotationChoice choice;
+  if (direction != "left" && direction != "right") throw UsageError("usage: rotation-dialog left|right ANGLE | cancel");
+  choice.left = direction == "left";
+  static const char* const kAngles[] = {"30", "45", "90", "180", "270"};
+  for (int i = 0; i < RotationChoice::kFree; ++i)
+    if (angle == kAngles[i]) {
+      choice.angle_index = i;
+      return choice;
+    }
+  if (angle.rfind("free:", 0) == 0) {
+    choice.angle_index = RotationChoice::kFree;
+    choice.free_angle = static_cast<double>(IntegerArgument(angle.substr(5), "the free angle"));
+    return choice;
+  }
+  throw UsageError("ANGLE is one of 30, 45, 90, 180, 270 or free:N, not \"" + angle + "\".");
 }
 
 }  // namespace
@@ -123,7 +137,8 @@ void ScriptRunner::RunFollowUpTimers() {
 void ScriptRunner::Verb(const std::string& verb, const std::string& rest, const std::vector<std::string>& args) {
   Planner& main = session_.Main();
   CliUi& ui = session_.Ui();
-  SelectionPanel& panel = session_.App().Selection();
+  Application& app = session_.App();
+  SelectionPanel& panel = app.Selection();
   const std::string text = Utf8ToCp1252(rest);
 
   if (verb == "new") {
@@ -199,9 +214,6 @@ void ScriptRunner::Verb(const std::string& verb, const std::string& rest, const 
     ui.Repaint();
   } else if (verb == "press" || verb == "move" || verb == "release" || verb == "rpress" || verb == "drag") {
     Mouse(verb, args);
-  } else if (verb == "undo") {
-    NeedArgs(args, 0, 0, "undo");
-    main.Undo();
   } else if (verb == "key") {
     NeedArgs(args, 1, 1, "key NAME");
     Key(args[0]);
@@ -215,9 +227,38 @@ void ScriptRunner::Verb(const std::string& verb, const std::string& rest, const 
     Print(args[0]);
   } else if (verb == "pdf" || verb == "xlsx" || verb == "tender" || verb == "jpg") {
     Output(verb, rest);
-  } else if (verb == "insert" || verb == "rotate" || verb == "rotation-dialog" || verb == "mirror-h" ||
-             verb == "mirror-v" || verb == "delete" || verb == "reference" || verb == "escape") {
-    EditingNotAvailable(verb);
+  } else if (verb == "insert") {
+    NeedArgs(args, 2, 2, "insert X Y");
+    const ScreenPoint p = Screen(args[0], args[1]);
+    if (!panel.InsertEnabled()) throw UsageError("\"Einfügen\" is not enabled for the selection panel's choice.");
+    app.Edit([](JunctionEditor& e) { e.BeginInsert(); });
+    if (!main.InsertPending()) return;
+    main.Panel().MouseMove(p);
+    main.Panel().MouseRelease(MouseButton::Left, p);
+    RunFollowUpTimers();
+  } else if (verb == "rotate") {
+    NeedArgs(args, 1, 1, "rotate +90 | rotate -90 | rotate dialog");
+    int mode = args[0] == "+90" ? 1 : args[0] == "-90" ? 2 : args[0] == "dialog" ? 0 : -1;
+    if (mode < 0) throw UsageError("usage: rotate +90 | rotate -90 | rotate dialog");
+    app.Edit([mode](JunctionEditor& e) { e.RotationBarButton(mode); });
+  } else if (verb == "rotation-dialog") {
+    if (args.size() == 1 && args[0] == "cancel") {
+      ui.QueueRotation(std::nullopt);
+    } else {
+      NeedArgs(args, 2, 2, "rotation-dialog left|right ANGLE | cancel");
+      ui.QueueRotation(RotationAnswer(args[0], args[1]));
+    }
+  } else if (verb == "mirror-h" || verb == "mirror-v" || verb == "delete" || verb == "reference" ||
+             verb == "undo" || verb == "escape") {
+    NeedArgs(args, 0, 0, verb);
+    app.Edit([&verb](JunctionEditor& e) {
+      if (verb == "mirror-h") e.MirrorHorizontal();
+      else if (verb == "mirror-v") e.MirrorVertical();
+      else if (verb == "delete") e.DeleteElement();
+      else if (verb == "reference") e.MakeReferenceElement();
+      else if (verb == "undo") e.Undo();
+      else e.CancelInsert();
+    });
   } else {
     throw UsageError("unknown command '" + verb + "'");
   }
@@ -288,12 +329,19 @@ void ScriptRunner::Key(const std::string& name) {
   else if (name == "Ctrl+S") main.Save();
   else if (name == "Ctrl+O") main.Open();
   else if (name == "Ctrl+N") main.New();
-  else if (name == "Ctrl+U") main.Undo();
   else if (name == "Ctrl+Delete") main.DeleteJunction();
-  else if (name == "R" || name == "Ctrl+D" || name == "Ctrl+T" || name == "Delete" || name == "Escape")
-    EditingNotAvailable("key " + name);
+  else if (name == "Delete") EditorKeyPress(EditorKey::Delete, false);
+  else if (name == "Escape") EditorKeyPress(EditorKey::Escape, false);
+  else if (name == "R" || name == "Ctrl+R") EditorKeyPress(EditorKey::R, name != "R");
+  else if (name == "Ctrl+D") EditorKeyPress(EditorKey::D, true);
+  else if (name == "Ctrl+T") EditorKeyPress(EditorKey::T, true);
+  else if (name == "Ctrl+U") EditorKeyPress(EditorKey::U, true);
   else
     throw UsageError("unknown key '" + name + "'");
+}
+
+void ScriptRunner::EditorKeyPress(EditorKey key, bool ctrl) {
+  session_.App().Edit([key, ctrl](JunctionEditor& e) { e.KeyPressed(key, ctrl); });
 }
 
 void ScriptRunner::Print(const std::string& what) {

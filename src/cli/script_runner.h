@@ -24,6 +24,7 @@ class ScriptRunner {
   void Print(const std::string& what);
   void Mouse(const std::string& verb, const std::vector<std::string>& args);
   void Key(const std::string& name);
+  void EditorKeyPress(EditorKey key, bool ctrl);
   void JunctionVerb(const std::vector<std::string>& args, const std::string& rest);
   ScreenPoint Screen(const std::string& x, const std::string& y) const;
   void RunFollowUpTimers();

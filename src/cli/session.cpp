@@ -17,6 +17,7 @@ Session::Session(const SessionOptions& options, std::ostream& out, std::ostream&
   app_->SetSurface(canvas_.get());
   ui_.on_repaint = [this] { app_->Main().Panel().Paint(); };
   ui_.on_timer = [this](int id) { TimerExpired(id); };
+  app_->SetRotationDialog([this](RotationChoice& choice) { return ui_.AskRotation(choice); });
   app_->Start();
   if (options.language) app_->Main().SwitchLanguage(*options.language);
 }

@@ -9,6 +9,8 @@ usage: cli_check.py CLI FIXTURES [options] -- ARGS...
   --stdin FILE          feed FILE (relative to FIXTURES) to standard input
   --file-has PATH TEXT  after the run, file PATH must exist and contain TEXT
   --no-file PATH        after the run, PATH must not exist
+  --copy FILE           copy FILE (relative to FIXTURES) into the scratch folder first
+  --check-pdf PATH      after the run, `qpdf --check` must accept PATH (skipped without qpdf)
 
 Every run gets a fresh scratch folder; "@WORK@" in arguments, in the standard input and in
 the expected texts stands for it, "@FIXTURES@" for the fixture folder. The CLI always runs
@@ -37,6 +39,8 @@ def main():
     parser.add_argument("--stdout-has", action="append", default=[])
     parser.add_argument("--file-has", nargs=2, action="append", default=[])
     parser.add_argument("--no-file", action="append", default=[])
+    parser.add_argument("--copy", action="append", default=[])
+    parser.add_argument("--check-pdf", action="append", default=[])
     opts = parser.parse_args(argv[:split])
     cli_args = argv[split + 1:]
 
@@ -48,6 +52,8 @@ def main():
 
     failures = []
     try:
+        for name in opts.copy:
+            shutil.copy(os.path.join(fixtures, name), work)
         stdin_bytes = None
         if opts.stdin:
             with open(os.path.join(fixtures, opts.stdin), encoding="utf-8") as f:
@@ -87,6 +93,12 @@ def main():
         for path in opts.no_file:
             if os.path.exists(subst(path)):
                 failures.append(f"file {subst(path)} exists but should not")
+        for path in opts.check_pdf:
+            qpdf = shutil.which("qpdf")
+            if qpdf and os.path.isfile(subst(path)):
+                check = subprocess.run([qpdf, "--check", subst(path)], capture_output=True)
+                if check.returncode != 0:
+                    failures.append(f"qpdf rejects {subst(path)}: {check.stdout.decode(errors='replace')}")
         if failures:
             print("command:", " ".join(command))
             print("stderr:", err)

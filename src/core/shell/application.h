@@ -5,6 +5,7 @@
 // and the Planner with its services filled so that its commands work for real. The GUI
 // and the command-line program both build their main window's model this way; they
 // only supply the UI port and, when they want pixels, the drawing surface.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "catalogue/selection_panel.h"
 #include "grid/string_grid.h"
 #include "junction/analysis.h"
+#include "junction/editor_port.h"
+#include "junction/junction_editor.h"
+#include "outputs/pdf_print.h"
+#include "outputs/renderer_junction_drawing.h"
 #include "junction/connection_table.h"
 #include "shell/planner.h"
 #include "view/drawing_state.h"
@@ -74,6 +79,17 @@ class Application : private OpenDnSource, private ViewFitter {
   StringGrid& ProjectTotalsGrid() { return stgSumSum_; }
   // The drawing panel's home view and repaint, as the fit operations need them.
   ViewFitter& PanelFitter() { return *this; }
+  // The junction drawn onto picture surfaces, and the bills of materials, for the outputs.
+  JunctionDrawing& PictureDrawing() { return *picture_drawing_; }
+  ProjectBill& Bill() { return *bill_; }
+
+  // Runs a command of the junction editor. The editor works on the Planner's selected
+  // element and interactive flag; they are handed over for the command and back after it.
+  void Edit(const std::function<void(JunctionEditor&)>& command);
+  // Read access to the editor (rotation bar, marked candidate ...).
+  const JunctionEditor& Editor() const { return *editor_; }
+  // The rotation dialog: fills the choice and returns true for "OK". Unset: cancelled.
+  void SetRotationDialog(std::function<bool(RotationChoice&)> dialog) { rotation_dialog_ = std::move(dialog); }
 
  private:
   // OpenDnSource
@@ -82,6 +98,11 @@ class Application : private OpenDnSource, private ViewFitter {
   // ViewFitter: the drawing panel's home view
   void SetHomeView(double mx, double my, double x1, double x2, double y1, double y2) override;
   void Repaint() override;
+
+  class EditorWindow;
+  class EditingSync;
+  class PlannerSnapshots;
+  class EditScope;
 
   PlannerServices MakeServices();
   // The gasket texts and the selection panel follow the active language.
@@ -111,6 +132,18 @@ class Application : private OpenDnSource, private ViewFitter {
   std::unique_ptr<Planner> planner_;
   GasketTexts gaskets_;
   bool painting_ = false;
+  std::unique_ptr<RendererJunctionDrawing> picture_drawing_;
+  std::unique_ptr<AnalysisProjectBill> bill_;
+
+  // The editor and what bridges it to the Planner.
+  int edit_selected_ = -1;
+  bool edit_interactive_ = true;
+  bool editing_ = false;
+  std::function<bool(RotationChoice&)> rotation_dialog_;
+  std::unique_ptr<PlannerSnapshots> snapshots_;
+  std::unique_ptr<EditorWindow> editor_window_;
+  std::unique_ptr<JunctionEditor> editor_;
+  std::unique_ptr<EditingSync> editing_sync_;
 };
 
 }  // namespace ravovev
