@@ -5,6 +5,8 @@
 
 #include "outputs/pdf_print.h"
 #include "outputs/picture_export.h"
+#include "outputs/tender_texts.h"
+#include "outputs/xlsx_print.h"
 #include "qimage_junction_picture.h"
 #include "util/codepage.h"
 #include "util/text_file.h"
@@ -50,7 +52,12 @@ std::string WriteOutput(Session& session, const std::string& kind, const std::st
     PictureExport export_picture(main, session.Ui(), picture);
     return MoveTo(export_picture.Run(), path);
   }
-  throw NotAvailable(kind + ": not available yet");
+  if (kind == "xlsx") {
+    XlsxProjectPrint print(main, session.Ui(), picture, app.Bill());
+    return MoveTo(print.Run(), path);
+  }
+  TenderTextOutput tender(main, session.Ui(), app.Bill(), app.Stores().Elements());
+  return MoveTo(tender.Run(), path);
 }
 
 }  // namespace ravovev::cli
