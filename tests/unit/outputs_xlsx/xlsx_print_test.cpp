@@ -10,6 +10,7 @@
 
 #include "../outputs_tender/output_test_support.h"
 #include "../planner/planner_harness.h"
+#include "shell/application.h"
 #include "junction/completeness.h"
 #include "outputs/workbook/xlsx_workbook.h"
 #include "test_support.h"
@@ -326,6 +327,41 @@ TEST_F(XlsxPrint, FailureRestoresTheJunctionAndWritesNoWorkbook) {
   EXPECT_FALSE(FileExists(h.TempDir() + "0.jpg"));
   EXPECT_FALSE(FileExists(h.TempDir() + "1.jpg"));
   EXPECT_TRUE(h.ui.opened_documents.empty());
+}
+
+TEST(XlsxPrintShipped, BillOfTheRealAnalysis) {
+  const std::string temp = MakeScratchDir("xlsx_shipped_temp").string() + "/";
+  const std::string project = (MakeScratchDir("xlsx_shipped") / "leitung.nuro").string();
+  WriteBytes(project, ReadBytes(Fixture("cli/two_junctions.nuro")));
+  FakeUi ui;
+  Application app(ui, RAVOVEV_PROGRAM_DIR, temp);
+  app.Start();
+  ui.open_files.push_back(project);
+  app.Main().Open();
+  BlankPicture picture;
+  XlsxProjectPrint print(app.Main(), ui, picture, app.Bill());
+  const std::string path = print.Run();
+  EXPECT_EQ(ui.opened_documents, std::vector<std::string>{path});
+
+  ReadWorkbook book;
+  if (!ReadBack(path, book)) GTEST_SKIP() << "python3 with openpyxl is not installed";
+  EXPECT_EQ(book.sheets, (std::vector<std::string>{"Knoten 1", "Knoten 2", "Zusammenfassung"}));
+  const std::string valve = "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP";
+  const std::string cross = "NURO\xAE Muffenkreuz";
+  const std::vector<std::vector<std::string>> first = {{"1 Stk. (1) ", valve, "DN100"},
+                                                       {"1 Stk. (2) ", cross, "DN100"},
+                                                       {"1 Stk. () ", "Tyton-Dichtung", "DN100"}};
+  for (std::size_t r = 0; r < first.size(); ++r)
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(book.Cell("Knoten 1", 41 + static_cast<int>(r), c + 1), first[r][static_cast<std::size_t>(c)]);
+  const std::vector<std::vector<std::string>> totals = {{"1", "Stk.", valve, "DN100"},
+                                                        {"2", "Stk.", cross, "DN100"},
+                                                        {"1", "Stk.", "Tyton-Dichtung", "DN100"}};
+  for (std::size_t r = 0; r < totals.size(); ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(book.Cell("Zusammenfassung", 9 + static_cast<int>(r), c + 1), totals[r][static_cast<std::size_t>(c)]);
+  EXPECT_EQ(book.Cell("Zusammenfassung", 12, 1), "");
+  EXPECT_EQ(book.pictures["Knoten 2"], (std::vector<std::pair<int, int>>{{3, 3}, {8, 1}}));
 }
 
 }  // namespace
