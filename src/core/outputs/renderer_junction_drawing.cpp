@@ -2,6 +2,11 @@
 
 namespace ravovev {
 
+void RendererJunctionDrawing::FitForPicture() {
+  if (prepare_) prepare_();
+  renderer_.FitForPicture(fitter_);
+}
+
 void RendererJunctionDrawing::DrawOn(Canvas& target, int line_width) {
   struct Restore {
     DrawingState& state;
@@ -11,6 +16,7 @@ void RendererJunctionDrawing::DrawOn(Canvas& target, int line_width) {
       state.target = panel;
     }
   } restore{state_, state_.target};
+  if (prepare_) prepare_();
   state_.target = &target;
   state_.symbol_line_width = line_width;
   renderer_.DrawJunction();
