@@ -158,10 +158,12 @@ RtfDocument TenderTextCollector::Collect(const StringGrid& stgSumSum) const {
     if (!file || file->empty()) continue;
     const std::string path = rtf_folder_ + *file;
     RtfDocument text;
+    if (!FileExists(path))
+      throw TenderTextError("The tender text file \"" + path + "\" of \"" + name + "\" is missing.");
     try {
       text = RtfDocument::LoadFile(path);
     } catch (const RtfError& e) {
-      throw TenderTextError("The tender text \"" + path + "\" of \"" + name + "\" cannot be read: " + e.what());
+      throw TenderTextError("The tender text file \"" + path + "\" of \"" + name + "\" cannot be read: " + e.what());
     }
     FillTenderText(text, stgSumSum.Cell(totals_col::kDn, r), stgSumSum.Cell(totals_col::kQuantity, r), variant,
                    language_);

@@ -324,6 +324,24 @@ TEST_F(TenderTextCommand, WritesEveryPartOnceWithDnQuantityAndVariant) {
   EXPECT_EQ(CountOf(text, "%%%"), 0u);
 }
 
+TEST_F(TenderTextCommand, BrokenTenderFileIsReported) {
+  Planner& p = Open();
+  WriteBytes(p.Settings().app_dir + "resources/rtf/tee_de.rtf", "{\\rtf1 {\\b unclosed");
+  TenderTextOutput output(p, h.ui, bill, catalogue);
+  try {
+    output.Run();
+    FAIL() << "no error";
+  } catch (const TenderTextError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("The tender text file \"" + p.Settings().app_dir + "resources/rtf/tee_de.rtf\" of \"T-St" +
+                                              kUe + "ck MM\" cannot be read: ", 0),
+              0u)
+        << e.what();
+  }
+  EXPECT_FALSE(p.BatchOutput());
+  EXPECT_EQ(p.CurrentJunctionName(), "Punkt A");
+  EXPECT_EQ(p.Elements().Size(), 3u);
+}
+
 TEST_F(TenderTextCommand, MissingTenderFileIsReportedAndTheProjectStaysAsItWas) {
   Planner& p = Open();
   std::filesystem::remove(p.Settings().app_dir + "resources/rtf/tee_de.rtf");
@@ -335,7 +353,8 @@ TEST_F(TenderTextCommand, MissingTenderFileIsReportedAndTheProjectStaysAsItWas) 
     output.Run();
     FAIL() << "no error";
   } catch (const TenderTextError& e) {
-    EXPECT_NE(std::string(e.what()).find("tee_de.rtf"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()), "The tender text file \"" + p.Settings().app_dir + "resources/rtf/tee_de.rtf\" of \"T-St" +
+                                         kUe + "ck MM\" is missing.");
   }
   EXPECT_FALSE(p.BatchOutput());
   EXPECT_EQ(p.CurrentJunctionName(), "Punkt B");
