@@ -324,6 +324,27 @@ TEST_F(TenderTextCommand, WritesEveryPartOnceWithDnQuantityAndVariant) {
   EXPECT_EQ(CountOf(text, "%%%"), 0u);
 }
 
+TEST_F(TenderTextCommand, DiagnosticMessagesOnlyAtLevelOne) {
+  const std::vector<std::string> level_one = {"Start RTF Szerkeszt\xE9s", "iOld kap \xE9rt\xE9ket", "OpenPoint0",
+                                              "OpenPoint1", "No sales text for Unbekannt", "ListView3 <- 0",
+                                              "ListView3 <- iOld", "openpointfromlistbox(iOld)"};
+  for (const char* level : {"0", "1", "2"}) {
+    PlannerHarness harness("tender_diagnostics");
+    harness.ProgramSetting("Debug", "DebugOK", level);
+    Planner& p = harness.Make();
+    p.Create();
+    const std::string project = (MakeScratchDir("tender_diagnostics") / "p.nuro").string();
+    WriteBytes(project, "P#B#D#A#0#0#0\r\nEins#0>0>0#Unbekannt;u.dxf;80;0,0;1|0|1;;;#\r\nZwei#0>0>0#\r\n");
+    harness.ui.open_files.push_back(project);
+    p.Open();
+    harness.ui.messages.clear();
+    TenderTextOutput(p, harness.ui, bill, catalogue).Run();
+    const std::vector<std::string> expected =
+        std::string(level) == "1" ? level_one : std::vector<std::string>{"No sales text for Unbekannt"};
+    EXPECT_EQ(harness.ui.messages, expected) << level;
+  }
+}
+
 TEST_F(TenderTextCommand, BrokenTenderFileIsReported) {
   Planner& p = Open();
   WriteBytes(p.Settings().app_dir + "resources/rtf/tee_de.rtf", "{\\rtf1 {\\b unclosed");
