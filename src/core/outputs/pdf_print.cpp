@@ -153,11 +153,12 @@ std::string PdfProjectPrint::Run() {
   const std::vector<std::string> words = LoadLanguageTable(LanguageTablePath(settings.app_dir, "frmPDF"));
   const std::optional<PalettePicture> logo = LoadLogo(settings.app_dir);
 
-  // The element table belongs to the current junction; it is stored even when no list
-  // entry is selected, so that the reloads below cannot drop unsaved changes.
-  const int selected = planner_.Junctions().Selected();
-  const int remembered = selected >= 0 ? selected : planner_.CurrentJunction();
-  planner_.StoreJunction(planner_.CurrentJunction() >= 0 ? planner_.CurrentJunction() : selected);
+  // The element table belongs to the current junction: that junction is stored (also
+  // when no list entry is selected, so the reloads below cannot drop unsaved changes)
+  // and loaded again at the end. Without a current junction the selected one is used.
+  const int current = planner_.CurrentJunction();
+  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
+  planner_.StoreJunction(remembered);
   planner_.SetBatchOutput(true);
 
   std::string path;

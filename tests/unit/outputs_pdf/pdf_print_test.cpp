@@ -224,6 +224,8 @@ TEST(PdfPrint, UnsavedChangesOfTheCurrentJunctionArePrintedAndKept) {
   EXPECT_TRUE(HasLine(PageText(pdf, 2), "1 \\(2\\) +Flansch +80")) << PageText(pdf, 2);
   ASSERT_EQ(h.Main().Elements().Size(), 2u);
   EXPECT_EQ(h.Main().Elements()[1].name, "Flansch");
+  EXPECT_EQ(h.Main().CurrentJunction(), 1);
+  EXPECT_EQ(h.Main().Junctions().Selected(), 1);
 }
 
 TEST(PdfPrint, DiagnosticLevelOneReportsEveryStep) {
