@@ -263,20 +263,29 @@ void Application::AccumulateProjectTotals() {
   const int remembered = list.Selected() >= 0 ? list.Selected() : p.CurrentJunction();
   if (remembered >= 0) p.StoreJunction(remembered);
   p.SetBatchOutput(true);
-  struct EndBatch {
-    Planner& p;
-    ~EndBatch() { p.SetBatchOutput(false); }
-  } end_batch{p};
-  ClearGrid(stgSumSum_);
-  for (int i = 0; i < list.Count(); ++i) {
-    p.LoadJunction(i);
-    RefreshAndAnalyse();
-    ravovev::AccumulateProjectTotals(analysis_.stgSum, stgSumSum_);
+  // The junction that was current is shown again afterwards, also when a junction fails.
+  auto restore = [&] {
+    p.SetBatchOutput(false);
+    if (remembered >= 0) p.LoadJunction(remembered);
+    SyncDisplay();
+    renderer_->ZoomAll(*this);
+  };
+  try {
+    ClearGrid(stgSumSum_);
+    for (int i = 0; i < list.Count(); ++i) {
+      p.LoadJunction(i);
+      RefreshAndAnalyse();
+      ravovev::AccumulateProjectTotals(analysis_.stgSum, stgSumSum_);
+    }
+  } catch (...) {
+    try {
+      restore();
+    } catch (...) {
+      // The first failure is the one to report.
+    }
+    throw;
   }
-  if (remembered >= 0) p.LoadJunction(remembered);
-  p.SetBatchOutput(false);
-  SyncDisplay();
-  renderer_->ZoomAll(*this);
+  restore();
 }
 
 void Application::RebuildOpenDNList(std::vector<std::string>& open_dn_list) {
