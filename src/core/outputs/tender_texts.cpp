@@ -215,10 +215,13 @@ void TenderTextOutput::Restore(int remembered, bool report) {
 std::string TenderTextOutput::Run() {
   Diagnostic("Start RTF Szerkeszt\xE9s");
   const SettingsLocation& settings = planner_.Settings();
-  const int selected = planner_.Junctions().Selected();
-  const int remembered = selected >= 0 ? selected : planner_.CurrentJunction();
-  // Stored even when no entry is selected, so the reloads below drop no change.
-  planner_.StoreJunction(planner_.CurrentJunction() >= 0 ? planner_.CurrentJunction() : selected);
+  // The element table belongs to the current junction: that junction is stored (also
+  // when no list entry is selected, so the reloads below drop no change) and loaded
+  // again at the end, so the table never holds another junction than the current one.
+  // Without a current junction the selected one is used.
+  const int current = planner_.CurrentJunction();
+  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
+  planner_.StoreJunction(remembered);
   planner_.SetBatchOutput(true);
 
   std::string path;

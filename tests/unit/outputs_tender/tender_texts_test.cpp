@@ -324,6 +324,31 @@ TEST_F(TenderTextCommand, WritesEveryPartOnceWithDnQuantityAndVariant) {
   EXPECT_EQ(CountOf(text, "%%%"), 0u);
 }
 
+TEST_F(TenderTextCommand, TheCurrentJunctionComesBackWhenAnotherEntryIsSelected) {
+  Planner& p = Open();
+  p.SelectJunction(1);
+  // An entry selected without switching (as during another output), and an unsaved
+  // change of the current junction.
+  p.SetBatchOutput(true);
+  p.SelectJunction(0);
+  p.SetBatchOutput(false);
+  ElementRow tee;
+  tee.name = "T-St" + kUe + "ck MM";
+  tee.dxf_name = "tee-100f.dxf";
+  tee.dn = "100";
+  tee.position = "700,0";
+  tee.placement = "1|0|1";
+  p.Elements().Append(tee);
+  const std::vector<std::string> before = p.Lines();
+
+  TenderTextOutput(p, h.ui, bill, catalogue).Run();
+  EXPECT_EQ(p.CurrentJunctionName(), "Punkt B");
+  ASSERT_EQ(p.Elements().Size(), 2u);
+  EXPECT_EQ(p.Elements()[1].name, tee.name);
+  EXPECT_EQ(p.Lines()[1], before[1]);
+  EXPECT_NE(p.Lines()[2].find("tee-100f.dxf;100;700,0"), std::string::npos) << p.Lines()[2];
+}
+
 TEST_F(TenderTextCommand, DiagnosticMessagesOnlyAtLevelOne) {
   const std::vector<std::string> level_one = {"Start RTF Szerkeszt\xE9s", "iOld kap \xE9rt\xE9ket", "OpenPoint0",
                                               "OpenPoint1", "No sales text for Unbekannt", "ListView3 <- 0",
