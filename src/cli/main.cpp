@@ -1,6 +1,7 @@
 // ravovev-cli: the project outputs, tables, the completeness check, the catalogue and
 // scripted editing, on the same core as the window and without a display.
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -175,6 +176,7 @@ int Run(Session& session, const Arguments& a, std::ostream& err) {
 
 int Dispatch(const Arguments& a, std::ostream& out, std::ostream& err) {
   const std::string& c = a.command;
+  if (c.empty()) throw UsageError("missing COMMAND");
   const bool project_output = c == "pdf" || c == "xlsx" || c == "tender" || c == "jpg";
   if (project_output) Expect(a, 1, true, c == "jpg", false);
   else if (c == "table") Expect(a, 1, false, true, true);
@@ -214,9 +216,13 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 int main(int argc, char** argv) {
   using namespace ravovev::cli;
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (std::find(args.begin(), args.end(), "--help") != args.end() || args[0] == "-h") {
     std::cout << "ravovev-cli " << ravovev::GetAppVersion() << "\n" << kUsage;
-    return args.empty() ? 2 : 0;
+    return 0;
   }
   if (args[0] == "--version") {
     std::cout << "ravovev-cli " << ravovev::GetAppVersion() << "\n";
