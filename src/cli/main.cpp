@@ -162,6 +162,8 @@ int Check(Session& session) {
     incomplete = incomplete || value == 1;
     session.Out() << i << '\t' << Cp1252ToUtf8(main.Junctions().Entry(i).name) << '\t' << value << '\n';
   }
+  // The element table belongs to the current junction again.
+  if (main.CurrentJunction() >= 0) main.LoadJunction(main.CurrentJunction());
   return incomplete ? 1 : 0;
 }
 

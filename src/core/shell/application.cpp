@@ -260,7 +260,9 @@ int Application::Completeness() {
 void Application::AccumulateProjectTotals() {
   Planner& p = *planner_;
   const JunctionList& list = p.Junctions();
-  const int remembered = list.Selected() >= 0 ? list.Selected() : p.CurrentJunction();
+  // The element table belongs to the current junction: it is stored, so that the reloads
+  // below keep its changes, and loaded again at the end.
+  const int remembered = p.CurrentJunction() >= 0 ? p.CurrentJunction() : list.Selected();
   if (remembered >= 0) p.StoreJunction(remembered);
   p.SetBatchOutput(true);
   // The junction that was current is shown again afterwards, also when a junction fails.
