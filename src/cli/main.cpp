@@ -55,7 +55,7 @@ millimetres; the drawing surface is 1000 x 700 pixels). The transcript shows eve
   junction select NAME           select the junction with that name
   element TEXT                   select the product-tree node with that text
   dn TEXT | type TEXT | rotation TEXT | mirror yes|no | quarter-turn   the selection panel
-  insert X Y                     "Einfuegen", move to (X, Y), release; then due timers run
+  insert X Y                     "Einfügen", move to (X, Y), release; then due timers run
   select N | drag N X Y          select element N; drag element N to (X, Y)
   press X Y | move X Y | release X Y | rpress X Y   raw mouse events
   rotate +90 | rotate -90 | rotate dialog
