@@ -233,7 +233,7 @@ void JunctionEditor::DragInsert(PlanePoint w, PlanePoint previous) {
   DragElement(PendingIndex(), w, previous, true, false);
 }
 
-void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint /*s: the panel keeps it as release point*/) {
+void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint s) {
   if (!panel_.InsertPending() || table_.Empty()) return;
   const std::size_t index = PendingIndex();
   const SnapTarget target = FindSnapTarget(index);
@@ -262,6 +262,7 @@ void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint /*s: the panel keeps
   } catch (...) {
     refresh_failure = std::current_exception();
   }
+  release_point_ = s;
   CheckInsertedElement();
   interactive_ = true;
   if (refresh_failure) std::rethrow_exception(refresh_failure);
@@ -590,7 +591,7 @@ void JunctionEditor::StartAutoInsert() {
     selection_.DnChange();
   if (!selection_.InsertEnabled()) return;
   BeginInsert();
-  replay_release_ = panel_.ReleasePoint();
+  replay_release_ = release_point_;
   replay_next_ = 0;
   ReplayNext();
   timers_.StartTimer(kFollowUpTimer, kFollowUpMs);

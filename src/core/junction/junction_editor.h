@@ -127,6 +127,9 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   // A timer of the UI port expired; false when it is not the editor's.
   bool TimerExpired(int id);
   const std::string& RememberedDn() const { return remembered_dn_; }
+  // The screen point of the release that fixed the last inserted element; the
+  // automatic pull lock replays its moves towards it.
+  ScreenPoint ReleasePoint() const { return release_point_; }
 
   // --- state
   int MarkedCandidate() const { return marked_; }
@@ -173,8 +176,9 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   bool rotation_bar_visible_ = false;
   RotationChoice rotation_choice_;
   std::string remembered_dn_;
-  // The automatic pull lock: -1 idle, 0 waiting for the first expiry, 1..6 the next
-  // replayed move, 7 the release.
+  ScreenPoint release_point_;
+  // The automatic pull lock: -1 idle, 0 waiting for the first expiry, 1..5 the next
+  // replayed move, 6 the release.
   int replay_next_ = -1;
   ScreenPoint replay_release_;
 };

@@ -23,6 +23,7 @@ TEST(AutoPullLockTest, GateValveGetsItsPullLockInsertedIntoThePeHdSocket) {
   const PlanePoint w = h.panel.ScreenToWorld(release);
   EXPECT_EQ(h.Position(0), FormatPosition(static_cast<long long>(w.x), static_cast<long long>(w.y)));
   EXPECT_EQ(h.editor.RememberedDn(), "100/100(DA125)");
+  EXPECT_EQ(h.editor.ReleasePoint(), release);
   EXPECT_TRUE(h.screen.Running(JunctionEditor::kFollowUpTimer));
 
   // Nothing happens before the timer is due.
@@ -42,6 +43,7 @@ TEST(AutoPullLockTest, GateValveGetsItsPullLockInsertedIntoThePeHdSocket) {
   EXPECT_FALSE(h.editor.InsertPending());
   EXPECT_FALSE(h.screen.Running(JunctionEditor::kFollowUpTimer));
   EXPECT_EQ(h.panel.ReleasePoint(), release);
+  EXPECT_EQ(h.editor.ReleasePoint(), release);
 
   ASSERT_EQ(h.table.Size(), 2u);
   EXPECT_EQ(h.table[1].name, kPullLock);
