@@ -215,3 +215,31 @@ TEST(KeyTest, ShortcutsAreConsumedAndPlainKeysPassOn) {
 
 }  // namespace
 }  // namespace ravovev::test
+
+namespace ravovev::test {
+namespace {
+
+TEST(PanelReadTest, PointRowsAndElementsAsTheDrawingPanelReadsThem) {
+  EditorHarness h;
+  TwoJoinedValves(h);
+  ASSERT_EQ(h.editor.PointRowCount(), 3);
+  const PanelPointRow joint = h.editor.PointRow(0);
+  EXPECT_EQ(joint.first_conn, "S");
+  EXPECT_EQ(joint.partner_conn, "M");
+  EXPECT_EQ(joint.dn, "100");
+  EXPECT_EQ(joint.gasket, h.gaskets.tyton);
+  EXPECT_EQ(joint.first_position, "-150,0");
+  EXPECT_EQ(joint.partner_position, "-150,0");
+  const PanelPointRow open = h.editor.PointRow(2);
+  EXPECT_EQ(open.first_conn, "S");
+  EXPECT_EQ(open.first_position, "-450,0");
+  EXPECT_EQ(open.partner_position, "");
+  const PanelElement e = h.editor.Element(1);
+  EXPECT_EQ(e.name, kValveMs);
+  EXPECT_EQ(e.dn, "100");
+  EXPECT_EQ(e.position, "-300,0");
+  EXPECT_TRUE(h.editor.ShowHoverDefinition(1));
+}
+
+}  // namespace
+}  // namespace ravovev::test
