@@ -1,13 +1,13 @@
 #include "outputs/pdf_print.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "catalogue/jpeg_picture_loader.h"
 #include "grid/grid_operations.h"
 #include "i18n/language_table.h"
 #include "junction/completeness.h"
+#include "outputs/output_path.h"
 #include "outputs/pdf_print_layout.h"
 #include "pdf/pdf_report.h"
 #include "util/directories.h"
@@ -93,19 +93,7 @@ std::vector<RowRange> SummaryPageRanges(int m) {
 // ---------------------------------------------------------------- file name
 
 std::string PdfOutputPath(const std::string& project_file, const std::string& temp_dir) {
-  std::string path = project_file;
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    path.erase(dot);
-  path += ".pdf";
-  if (FileExists(path)) std::remove(path.c_str());
-  if (std::FILE* probe = std::fopen(path.c_str(), "wb")) {
-    std::fclose(probe);
-    std::remove(path.c_str());
-    return path;
-  }
-  return temp_dir + FileNameOf(path);
+  return OutputPathBesideProject(project_file, ".pdf", temp_dir);
 }
 
 // ---------------------------------------------------------------- the print
