@@ -284,6 +284,101 @@ TEST(RtfDocument, ReadsSpecialCharactersAndUnicode) {
   }
 }
 
+// The end of the written document's group is the end of the written text: no '}' closes
+// the document early and none is missing (TokenizeRtf raises for that).
+void ExpectBalancedDocument(const std::string& written, const std::string& where) {
+  std::vector<RtfToken> tokens;
+  ASSERT_NO_THROW(tokens = TokenizeRtf(written)) << where << "\n" << written;
+  EXPECT_EQ(tokens.back().end, written.find_last_not_of("\r\n") + 1) << where << "\n" << written;
+}
+
+TEST(RtfDocument, FontTablesOfAnyShapeAreWrittenBalancedAndKeepTheText) {
+  struct Case {
+    std::string name;
+    std::string rtf;  // starts with "saved:" for an input stored beside the fuzz targets
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {"entry in an extra group", "saved:fuzz_rtf-font-entry-in-extra-group", {"Hello"}},
+      {"entry without a group ending in one", "saved:fuzz_rtf-font-entry-without-group", {}},
+      {"word between entry groups", "saved:fuzz_rtf-font-entry-text-moved-out", {}},
+      {"extra group, then text", "{\\rtf1{\\fonttbl{{\\f0 Arial;}}}\\pard Hello\\par Welt\\par}", {"Hello", "Welt"}},
+      {"word between groups, then text", "{\\rtf1{\\fonttbl{{\\f0}}\\f5\n{;}}\\pard A\\par B\\par}", {"A", "B"}},
+      {"group closed inside the entry", "{\\rtf1{\\fonttbl{{\\f0\\fswiss}Arial;}}\\pard X\\par}", {"X"}},
+      {"entries without groups", "{\\rtf1{\\fonttbl\\f0\\fswiss Arial;\\f1{\\*\\falt x}Times;}\\f1 Y\\par}", {"Y"}},
+      {"open group after the name", "{\\rtf1{\\fonttbl\\f0 A{\\*\\x;}\\f1 B;}\\f1 Z\\par}", {"Z"}},
+      {"usual table", "{\\rtf1{\\fonttbl{\\f0\\fswiss\\fcharset0\r\n Arial;}{\\f1 Courier;}}\\f1 W\\par}", {"W"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = c.rtf.rfind("saved:", 0) == 0
+                                ? test::ReadBytes(std::string(RAVOVEV_SOURCE_DIR) + "tests/fuzz/crashes/" + c.rtf.substr(6))
+                                : c.rtf;
+    RtfDocument doc = RtfDocument::Parse(rtf);
+    std::vector<std::string> texts;
+    for (const RtfParagraph& p : doc.Paragraphs()) texts.push_back(p.Text());
+    EXPECT_EQ(texts, c.texts);
+    const std::string written = doc.ToRtf();
+    ExpectBalancedDocument(written, "written");
+    RtfDocument again = RtfDocument::Parse(written);
+    EXPECT_EQ(again.Paragraphs(), doc.Paragraphs()) << written;
+    EXPECT_EQ(again.ToRtf(), written);
+    // Appended to another document the table merges and the result stays balanced.
+    RtfDocument combined;
+    combined.AppendParagraph("Kopf");
+    combined.AppendDocument(doc);
+    const std::string combined_rtf = combined.ToRtf();
+    ExpectBalancedDocument(combined_rtf, "combined");
+    std::vector<std::string> combined_texts;
+    const RtfDocument combined_again = RtfDocument::Parse(combined_rtf);
+    for (const RtfParagraph& p : combined_again.Paragraphs()) combined_texts.push_back(p.Text());
+    texts.insert(texts.begin(), "Kopf");
+    EXPECT_EQ(combined_texts, texts);
+  }
+}
+
+TEST(RtfDocument, FormFeedsInTextComeBackAsTextAndPageBreaksAsPageBreaks) {
+  struct Case {
+    std::string name;
+    std::string rtf;  // starts with "saved:" for an input stored beside the fuzz targets
+    std::string text;
+    bool page_break;
+  };
+  const std::vector<Case> cases = {
+      {"saved input", "saved:fuzz_rtf-leading-form-feed", "\f", false},
+      {"leading form feeds", "{\\rtf1 \\'0c\\'0cab\\par}", "\f\fab", false},
+      {"page break, then a form feed", "{\\rtf1 \\page\\'0cx\\par}", "\fx", true},
+      {"page break only", "{\\rtf1 A\\par\\page B\\par}", "B", true},
+      {"form feed inside the text", "{\\rtf1 a\\page b\\par}", "a\fb", false},
+      {"form feed after a bookmark", "{\\rtf1 \\pard{\\*\\bkmkstart m}\\page c\\par}", "\fc", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rtf = c.rtf.rfind("saved:", 0) == 0
+                                ? test::ReadBytes(std::string(RAVOVEV_SOURCE_DIR) + "tests/fuzz/crashes/" + c.rtf.substr(6))
+                                : c.rtf;
+    RtfDocument doc = RtfDocument::Parse(rtf);
+    const RtfParagraph& last = doc.Paragraph(doc.ParagraphCount() - 1);
+    EXPECT_EQ(last.Text(), c.text);
+    EXPECT_EQ(last.page_break_before, c.page_break);
+    const std::string written = doc.ToRtf();
+    ExpectBalancedDocument(written, "written");
+    EXPECT_EQ(RtfDocument::Parse(written).Paragraphs(), doc.Paragraphs()) << written;
+  }
+
+  // Replaced and inserted texts starting with form feeds keep them and the page break.
+  RtfDocument doc = RtfDocument::Parse("{\\rtf1 \\page A\\par B\\par}");
+  doc.ReplaceParagraphText(0, "\f\fErste");
+  doc.InsertParagraph(1, "\fZweite");
+  RtfDocument again = RtfDocument::Parse(doc.ToRtf());
+  ASSERT_EQ(again.ParagraphCount(), 3);
+  EXPECT_EQ(again.ParagraphText(0), "\f\fErste");
+  EXPECT_TRUE(again.Paragraph(0).page_break_before);
+  EXPECT_EQ(again.ParagraphText(1), "\fZweite");
+  EXPECT_FALSE(again.Paragraph(1).page_break_before);
+  EXPECT_EQ(again.ParagraphText(2), "B");
+}
+
 TEST(RtfDocument, MalformedInputRaisesAClearError) {
   struct Case {
     std::string rtf;

@@ -340,9 +340,7 @@ class RtfParser {
     if (number_token >= last || !tokens_[number_token].has_param) return;
     RtfDocument::FontEntry entry;
     entry.number = tokens_[number_token].param;
-    std::size_t rest_begin = tokens_[number_token].core_end;
-    std::size_t rest_end = last > number_token + 1 ? tokens_[last - 1].end : rest_begin;
-    entry.rest = std::string(source_.substr(rest_begin, rest_end - rest_begin));
+    entry.rest = BalancedEntryRest(number_token + 1, last);
     int depth = 0;
     for (std::size_t k = number_token + 1; k < last; ++k) {
       const RtfToken& t = tokens_[k];
@@ -358,6 +356,41 @@ class RtfParser {
     for (const auto& existing : doc_.fonts_)
       if (existing.number == entry.number) return;  // the first entry of a number counts
     doc_.fonts_.push_back(std::move(entry));
+  }
+
+  // The tokens first .. before last of a font entry after its \fN word, written so that
+  // their braces balance: an entry read from an extra group around it, or one written
+  // without a group of its own and ending inside a group, would otherwise take a lone
+  // '}' or '{' along and break the table's braces when the document is saved. The
+  // usual entry is kept byte for byte (line breaks, blanks after words).
+  std::string BalancedEntryRest(std::size_t first, std::size_t last) const {
+    if (first >= last) return {};
+    int depth = 0;
+    bool balanced = true;
+    for (std::size_t k = first; k < last && balanced; ++k) {
+      if (tokens_[k].kind == RtfTokenKind::GroupStart) ++depth;
+      if (tokens_[k].kind == RtfTokenKind::GroupEnd && --depth < 0) balanced = false;
+    }
+    if (balanced && depth == 0) {
+      const std::size_t begin = tokens_[first - 1].core_end;
+      return std::string(source_.substr(begin, tokens_[last - 1].end - begin));
+    }
+    // Rebuilt from the tokens: closing braces of groups opened before the entry's
+    // number are left out, groups still open at its end are closed.
+    std::string rest = tokens_[first - 1].end > tokens_[first - 1].core_end ? " " : "";
+    depth = 0;
+    for (std::size_t k = first; k < last; ++k) {
+      const RtfToken& t = tokens_[k];
+      if (t.kind == RtfTokenKind::GroupEnd) {
+        if (depth == 0) continue;
+        --depth;
+      } else if (t.kind == RtfTokenKind::GroupStart) {
+        ++depth;
+      }
+      rest += SerializeRtfToken(t);
+    }
+    rest.append(static_cast<std::size_t>(depth), '}');
+    return rest;
   }
 
   void ParseColorTable(std::size_t open) {
@@ -582,8 +615,22 @@ std::string RtfDocument::ToRtf() const {
   for (const RtfParagraph& p : paragraphs_) {
     out += "\\pard\\plain" + p.format.ToRtf() + p.mark.ToRtf();
     if (p.page_break_before) out += "\\page";
-    for (const RtfRun& run : p.runs)
-      out += "{\\plain" + run.format.ToRtf() + " " + (run.raw.empty() ? EscapeRtfText(run.text) : run.raw) + "}";
+    for (std::size_t r = 0; r < p.runs.size(); ++r) {
+      const RtfRun& run = p.runs[r];
+      out += "{\\plain" + run.format.ToRtf() + " ";
+      if (!run.raw.empty()) {
+        out += run.raw;
+      } else if (r == 0) {
+        // A \page before any text of a paragraph is read as its page break, so form
+        // feeds the text itself starts with are written as bytes to come back as text.
+        const std::size_t leading = std::min(run.text.find_first_not_of('\f'), run.text.size());
+        for (std::size_t k = 0; k < leading; ++k) out += "\\'0c";
+        out += EscapeRtfText(std::string_view(run.text).substr(leading));
+      } else {
+        out += EscapeRtfText(run.text);
+      }
+      out += "}";
+    }
     if (p.terminated) out += "\\par";
     out += "\r\n";
   }
