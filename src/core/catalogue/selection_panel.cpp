@@ -78,6 +78,14 @@ bool SelectionPanel::DiameterIsOpen(const std::string& diameter) const {
   return false;
 }
 
+void SelectionPanel::RebuildOpenDNList() { open_dn_.RebuildOpenDNList(cbxDNList_); }
+
+void SelectionPanel::AddOpenDn(const std::string& dn) {
+  for (const std::string& open : cbxDNList_)
+    if (open == dn) return;
+  cbxDNList_.push_back(dn);
+}
+
 void SelectionPanel::SelectElement() {
   quarter_turns_ = 0;
   dn_ready_ = false;
@@ -88,7 +96,7 @@ void SelectionPanel::SelectElement() {
   cbxActuator_.Clear();
   cbxView_.Clear();
 
-  open_dn_.RebuildOpenDNList(cbxDNList_);
+  RebuildOpenDNList();
 
   selected_definition_ = FindSelectedDefinition();
   if (!selected_definition_) {

@@ -81,6 +81,11 @@ class SelectionPanel {
   const EditableCombo& cbxDeg() const { return cbxDeg_; }
   // The open-DN list: the DN of every unconnected connection point of the junction.
   const std::vector<std::string>& cbxDNList() const { return cbxDNList_; }
+  // Rebuilds the open-DN list from the panel's open-DN source (the junction's analysis).
+  // The DN selector keeps its items until the panel is next refreshed for its node.
+  void RebuildOpenDNList();
+  // Appends a DN to the open-DN list unless an equal text is there already.
+  void AddOpenDn(const std::string& dn);
 
   bool ActuatorVisible() const { return actuator_visible_; }
   bool InsertEnabled() const { return insert_enabled_; }

@@ -8,51 +8,6 @@
 
 namespace ravovev {
 
-// The Planner's undo list as the editor's snapshot stack.
-class Application::PlannerSnapshots : public SnapshotStack {
- public:
-  explicit PlannerSnapshots(Planner& planner) : planner_(planner) {}
-  // The editor pushes snapshots of the very table the Planner snapshots itself.
-  void Push(std::string) override { planner_.PushSnapshot(); }
-  std::size_t Count() const override { return planner_.UndoSnapshots().Count(); }
-  std::optional<std::string> Undo() override {
-    if (!planner_.UndoSnapshots().CanUndo()) return std::nullopt;
-    // The Planner's undo restores the table itself; the editor restores it its own
-    // way (keeping a pending row), so it gets the table as it was before.
-    std::vector<ElementRow> rows = planner_.Elements().Rows();
-    planner_.Undo();
-    planner_.Elements().Assign(std::move(rows));
-    return planner_.UndoSnapshots().Lines().back();
-  }
-
- private:
-  Planner& planner_;
-};
-
-// Hands the Planner's selected element and interactive flag to the editor for one
-// command and takes them back after it; nested commands share the outer hand-over.
-class Application::EditScope {
- public:
-  explicit EditScope(Application& app) : app_(app), outer_(!app.editing_) {
-    if (!outer_) return;
-    app_.edit_selected_ = app_.planner_->SelectedElement();
-    app_.edit_interactive_ = app_.planner_->Interactive();
-    app_.editing_ = true;
-  }
-  ~EditScope() {
-    if (!outer_) return;
-    app_.editing_ = false;
-    app_.planner_->SetSelectedElement(app_.edit_selected_);
-    app_.planner_->SetInteractive(app_.edit_interactive_);
-  }
-  EditScope(const EditScope&) = delete;
-  EditScope& operator=(const EditScope&) = delete;
-
- private:
-  Application& app_;
-  bool outer_;
-};
-
 // What the editor asks of the main window.
 class Application::EditorWindow : public EditorPort {
  public:
@@ -66,56 +21,11 @@ class Application::EditorWindow : public EditorPort {
     return app_.rotation_dialog_ ? app_.rotation_dialog_(choice) : false;
   }
   void UpdateCompletenessMark() override { app_.planner_->CheckCompletenessMark(); }
-  // The selection panel rebuilds its open-DN list when it is refreshed for its node.
-  void RebuildOpenDnList() override {
-    if (app_.stores_.Tree().Selected()) app_.selection_->SelectElement();
-  }
-  // The panel's list is rebuilt from the analysis at its next refresh, which then
-  // holds this DN as an open end.
-  void AddOpenDn(const std::string&) override {}
+  void RebuildOpenDnList() override { app_.selection_->RebuildOpenDNList(); }
+  void AddOpenDn(const std::string& dn) override { app_.selection_->AddOpenDn(dn); }
 
  private:
   Application& app_;
-};
-
-// The drawing panel's editing side: every call goes to the editor inside a hand-over.
-class Application::EditingSync : public EditingOperations {
- public:
-  explicit EditingSync(Application& app) : app_(app), e_(*app.editor_) {}
-  int ElementCount() const override { return e_.ElementCount(); }
-  PanelElement Element(int index) const override { return e_.Element(index); }
-  int SelectedElement() const override { return app_.editing_ ? app_.edit_selected_ : app_.planner_->SelectedElement(); }
-  int PointRowCount() const override { return e_.PointRowCount(); }
-  PanelPointRow PointRow(int index) const override { return e_.PointRow(index); }
-  void SelectNearestElement(PlanePoint w) override { Run([&] { e_.SelectNearestElement(w); }); }
-  void BeginMove() override { Run([&] { e_.BeginMove(); }); }
-  void DragMove(PlanePoint w, PlanePoint previous) override { Run([&] { e_.DragMove(w, previous); }); }
-  int CommitMove(PlanePoint w) override {
-    int result = -1;
-    Run([&] { result = e_.CommitMove(w); });
-    return result;
-  }
-  void CancelMove() override { Run([&] { e_.CancelMove(); }); }
-  void DragInsert(PlanePoint w, PlanePoint previous) override { Run([&] { e_.DragInsert(w, previous); }); }
-  void CommitInsert(PlanePoint w, ScreenPoint s) override { Run([&] { e_.CommitInsert(w, s); }); }
-  bool ShowHoverDefinition(int index) override {
-    bool shown = true;
-    Run([&] { shown = e_.ShowHoverDefinition(index); });
-    return shown;
-  }
-  void ClearSharedBrush() override { e_.ClearSharedBrush(); }
-  void SetInteractive() override {
-    Run([&] { e_.SetInteractive(); });
-  }
-
- private:
-  template <class F>
-  void Run(F&& f) {
-    EditScope scope(app_);
-    f();
-  }
-  Application& app_;
-  JunctionEditor& e_;
 };
 
 Application::Application(UiPort& ui, std::string program_dir, std::string temp_dir, TranslatableWindow* window)
@@ -146,20 +56,18 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   picture_drawing_ = std::make_unique<RendererJunctionDrawing>(drawing_, *renderer_, PanelFitter());
   bill_ = std::make_unique<AnalysisProjectBill>(analysis_, stgSumSum_, stores_.Elements().lbNuro(), gaskets_);
 
-  snapshots_ = std::make_unique<PlannerSnapshots>(*planner_);
+  // The editor works on the Planner's own element table, selection, interactive flag
+  // and undo list, and is the drawing panel's editing side.
   editor_window_ = std::make_unique<EditorWindow>(*this);
+  const Planner::EditingState state = planner_->StateForEditor();
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), edit_selected_, edit_interactive_, *snapshots_, conn_, analysis_, drawing_,
+      EditorContext{planner_->Elements(), state.selected, state.interactive, state.undo, conn_, analysis_, drawing_,
                     blocks_, stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
       panel, ui_, ui_, *editor_window_);
-  editing_sync_ = std::make_unique<EditingSync>(*this);
-  planner_->SetEditing(editing_sync_.get());
+  planner_->SetEditing(editor_.get());
 }
 
-void Application::Edit(const std::function<void(JunctionEditor&)>& command) {
-  EditScope scope(*this);
-  command(*editor_);
-}
+void Application::Edit(const std::function<void(JunctionEditor&)>& command) { command(*editor_); }
 
 Application::~Application() = default;
 
@@ -184,10 +92,7 @@ PlannerServices Application::MakeServices() {
     if (stores_.Tree().Selected()) selection_->SelectElement();
   };
   s.rebuild_open_dn = s.refresh_selection_panel;
-  s.other_timer = [this](int id) {
-    EditScope scope(*this);
-    editor_->TimerExpired(id);
-  };
+  s.other_timer = [this](int id) { editor_->TimerExpired(id); };
   s.clear_material_grids = [this] {
     ClearGrid(analysis_.stgList1);
     ClearGrid(analysis_.stgSum);
@@ -219,7 +124,7 @@ void Application::SyncDisplay() {
   display_.show_numbers = options.show_numbers_pressed;
   display_.show_dimensions = options.show_dimensions_pressed;
   display_.number_size = options.element_number_size;
-  display_.selected = editing_ ? edit_selected_ : planner_->SelectedElement();
+  display_.selected = planner_->SelectedElement();
   display_.batch_output = planner_->BatchOutput();
 }
 

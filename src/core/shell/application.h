@@ -83,8 +83,8 @@ class Application : private OpenDnSource, private ViewFitter {
   JunctionDrawing& PictureDrawing() { return *picture_drawing_; }
   ProjectBill& Bill() { return *bill_; }
 
-  // Runs a command of the junction editor. The editor works on the Planner's selected
-  // element and interactive flag; they are handed over for the command and back after it.
+  // Runs a command of the junction editor, which works on the Planner's element table,
+  // selected element, interactive flag and undo list.
   void Edit(const std::function<void(JunctionEditor&)>& command);
   // Read access to the editor (rotation bar, marked candidate ...).
   const JunctionEditor& Editor() const { return *editor_; }
@@ -100,9 +100,6 @@ class Application : private OpenDnSource, private ViewFitter {
   void Repaint() override;
 
   class EditorWindow;
-  class EditingSync;
-  class PlannerSnapshots;
-  class EditScope;
 
   PlannerServices MakeServices();
   // The gasket texts and the selection panel follow the active language.
@@ -135,15 +132,10 @@ class Application : private OpenDnSource, private ViewFitter {
   std::unique_ptr<RendererJunctionDrawing> picture_drawing_;
   std::unique_ptr<AnalysisProjectBill> bill_;
 
-  // The editor and what bridges it to the Planner.
-  int edit_selected_ = -1;
-  bool edit_interactive_ = true;
-  bool editing_ = false;
+  // The junction editor and what it asks of the main window.
   std::function<bool(RotationChoice&)> rotation_dialog_;
-  std::unique_ptr<PlannerSnapshots> snapshots_;
   std::unique_ptr<EditorWindow> editor_window_;
   std::unique_ptr<JunctionEditor> editor_;
-  std::unique_ptr<EditingSync> editing_sync_;
 };
 
 }  // namespace ravovev

@@ -167,7 +167,18 @@ class Planner {
   // built-in one that only reads the element table.
   void SetEditing(EditingOperations* editing) { editing_target_ = editing; }
 
+  // The parts of the Planner's state that the junction editor changes in place.
+  struct EditingState {
+    int& selected;      // selected element index, -1 for none
+    bool& interactive;  // cleared while a command rebuilds the table
+    UndoList& undo;
+  };
+
  private:
+  // The application assembly hands this state to the junction editor it builds.
+  friend class Application;
+  EditingState StateForEditor() { return {selected_element_, interactive_, lbUndo_}; }
+
   class WindowAdapter;
   class EditingForwarder;
 

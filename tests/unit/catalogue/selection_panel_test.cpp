@@ -298,5 +298,42 @@ TEST(SelectionPanel, ShowPictureReplacesThePreviewOnlyWhenItLoads) {
   EXPECT_FALSE(p.panel.Preview().has_value());
 }
 
+TEST(SelectionPanel, AddOpenDnAppendsOnlyTextsNotYetInTheList) {
+  struct Case {
+    Items open;   // the junction's open DNs
+    Items added;  // AddOpenDn calls in order
+    Items expected;
+  };
+  const Case cases[] = {
+      {{}, {"100", "80"}, {"100", "80"}},
+      {{"100", "100"}, {"100", "80"}, {"100", "100", "80"}},  // repetitions of the junction stay
+      {{"80"}, {"80", "80"}, {"80"}},
+      {{"100(DA125)"}, {"100", "100(da125)"}, {"100(DA125)", "100", "100(da125)"}},  // exact comparison
+  };
+  for (const Case& c : cases) {
+    Panel p;
+    p.open_dn.open = c.open;
+    p.panel.RebuildOpenDNList();
+    for (const std::string& dn : c.added) p.panel.AddOpenDn(dn);
+    EXPECT_EQ(p.panel.cbxDNList(), c.expected) << ::testing::PrintToString(c.added);
+  }
+}
+
+TEST(SelectionPanel, RebuildingTheOpenDnListLeavesTheSelectorsAsTheyAre) {
+  Panel p;
+  p.open_dn.empty = false;
+  p.open_dn.open = {"80"};
+  p.Select(test::kQzGerman);
+  ASSERT_EQ(p.panel.cbxDN().items, (Items{"80", "100/80"}));
+  p.panel.AddOpenDn("150");
+  p.open_dn.open = {"100"};
+  p.panel.RebuildOpenDNList();
+  EXPECT_EQ(p.open_dn.rebuilds, 2);
+  EXPECT_EQ(p.panel.cbxDNList(), (Items{"100"}));  // the added DN is gone with the rebuild
+  EXPECT_EQ(p.panel.cbxDN().items, (Items{"80", "100/80"}));
+  EXPECT_EQ(p.panel.cbxDN().selected, 0);
+  EXPECT_TRUE(p.panel.InsertEnabled());
+}
+
 }  // namespace
 }  // namespace ravovev
