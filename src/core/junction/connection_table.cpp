@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 #include <unordered_map>
 
 #include "junction/connection_kinds.h"
@@ -136,15 +137,35 @@ void ComputeRealPositions(ConnectionTable& conn) {
     off_y[i] = RoundToInt(o.y);
     by_element[conn[i].id1].push_back(i);
   }
-  auto place = [&](std::int64_t n, std::int64_t cx, std::int64_t cy) {
-    bool changed = false;
-    for (std::size_t i : by_element[n]) {
-      const std::int64_t rx = cx + off_x[i], ry = cy + off_y[i];
-      changed |= conn[i].Realx != rx || conn[i].Realy != ry;
-      conn[i].Realx = rx;
-      conn[i].Realy = ry;
+  const auto groups = CoincidentGroups(conn);
+  constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> group_of(conn.size(), kNoGroup);
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    for (std::size_t i : groups[g]) group_of[i] = g;
+
+  // The propagation works in rounds: real points spread to coincident points, then the
+  // elements that gained a real point get their real centre, which places their other
+  // points. Instead of rescanning the whole table each round, only the groups that
+  // gained a real point and the entries that gained one without a centre are visited;
+  // the order within a round is the table order, so the result equals the full rescan.
+  std::vector<char> group_dirty(groups.size(), 0);
+  std::vector<std::size_t> dirty_groups;
+  std::set<std::size_t> pending;  // real point known, real centre not yet derived
+  auto gained_real_point = [&](std::size_t i) {
+    const std::size_t g = group_of[i];
+    if (g != kNoGroup && !group_dirty[g]) {
+      group_dirty[g] = 1;
+      dirty_groups.push_back(g);
     }
-    return changed;
+    if (conn[i].RealCenterx == kNotComputed) pending.insert(i);
+  };
+  auto place = [&](std::int64_t n, std::int64_t cx, std::int64_t cy) {
+    for (std::size_t i : by_element[n]) {
+      const bool newly = conn[i].Realx == kNotComputed;
+      conn[i].Realx = cx + off_x[i];
+      conn[i].Realy = cy + off_y[i];
+      if (newly) gained_real_point(i);
+    }
   };
 
   const std::int64_t reference = conn[0].id1;
@@ -154,34 +175,37 @@ void ComputeRealPositions(ConnectionTable& conn) {
   }
   place(reference, conn[0].RealCenterx, conn[0].RealCentery);
 
-  // Each round propagates real points to coincident points and derives the real
-  // centres of elements that gained a real point. A round that changes nothing leaves
-  // the table as it is, so the rounds may stop there.
-  const auto groups = CoincidentGroups(conn);
-  for (std::size_t round = 0; round < conn.size(); ++round) {
-    bool changed = false;
-    // Propagate: groups are disjoint, so each can be walked on its own in table order.
-    for (const auto& group : groups) {
-      for (std::size_t e : group) {
-        for (std::size_t f : group) {
-          if (conn[f].Realx != kNotComputed) continue;
-          changed |= conn[f].Realx != conn[e].Realx || conn[f].Realy != conn[e].Realy;
-          conn[f].Realx = conn[e].Realx;
-          conn[f].Realy = conn[e].Realy;
-        }
+  for (std::size_t round = 0; round < conn.size() && (!dirty_groups.empty() || !pending.empty()); ++round) {
+    // Propagate: every unset member of a group takes the first real point in table order.
+    std::vector<std::size_t> groups_now;
+    groups_now.swap(dirty_groups);
+    std::sort(groups_now.begin(), groups_now.end());
+    for (std::size_t g : groups_now) group_dirty[g] = 0;
+    for (std::size_t g : groups_now) {
+      const auto& group = groups[g];
+      auto source = std::find_if(group.begin(), group.end(),
+                                 [&](std::size_t e) { return conn[e].Realx != kNotComputed; });
+      if (source == group.end()) continue;
+      for (std::size_t f : group) {
+        if (conn[f].Realx != kNotComputed) continue;
+        conn[f].Realx = conn[*source].Realx;
+        conn[f].Realy = conn[*source].Realy;
+        if (conn[f].RealCenterx == kNotComputed) pending.insert(f);
       }
     }
-    // Derive.
-    for (std::size_t e = 0; e < conn.size(); ++e) {
+    // Derive, in table order; entries placed behind the current one are derived in this
+    // same pass, entries placed before it in the next round.
+    for (auto it = pending.begin(); it != pending.end();) {
+      const std::size_t e = *it;
+      pending.erase(it);
       ConnectionPoint& p = conn[e];
-      if (p.RealCenterx != kNotComputed || p.Realx == kNotComputed) continue;
-      const std::int64_t cx = p.Realx - off_x[e], cy = p.Realy - off_y[e];
-      changed |= cx != p.RealCenterx || cy != p.RealCentery;
-      p.RealCenterx = cx;
-      p.RealCentery = cy;
-      changed |= place(p.id1, cx, cy);
+      if (p.RealCenterx == kNotComputed && p.Realx != kNotComputed) {
+        p.RealCenterx = p.Realx - off_x[e];
+        p.RealCentery = p.Realy - off_y[e];
+        place(p.id1, p.RealCenterx, p.RealCentery);
+      }
+      it = pending.upper_bound(e);
     }
-    if (!changed) break;
   }
 }
 
