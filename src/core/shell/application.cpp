@@ -53,7 +53,8 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   panel.Events().on_paint = [this] { Paint(); };
   drawing_.view = &panel.CurrentView();
 
-  picture_drawing_ = std::make_unique<RendererJunctionDrawing>(drawing_, *renderer_, PanelFitter());
+  picture_drawing_ =
+      std::make_unique<RendererJunctionDrawing>(drawing_, *renderer_, PanelFitter(), [this] { SyncDisplay(); });
   bill_ = std::make_unique<AnalysisProjectBill>(analysis_, stgSumSum_, stores_.Elements().lbNuro(), gaskets_);
 
   // The editor works on the Planner's own element table, selection, interactive flag

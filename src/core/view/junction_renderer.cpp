@@ -7,6 +7,7 @@
 #include "util/numbers.h"
 #include "util/separated_text.h"
 #include "view/drawing_primitives.h"
+#include "view/recording_canvas.h"
 
 namespace ravovev {
 
@@ -181,10 +182,28 @@ void JunctionRenderer::DrawDimensions() {
             At(xr + 480, pMaxY.y), m.up + m.down, "Center2Fugg", true);
 }
 
+void JunctionRenderer::MeasureJunction() {
+  RecordingCanvas scratch;
+  const ViewRecord measuring{1e-9, 1e-9, -1e18, 1e18, -1e18, 1e18, 0, 0};
+  Canvas* target = state_.target;
+  const ViewRecord* view = state_.view;
+  state_.target = &scratch;
+  state_.view = &measuring;
+  try {
+    DrawJunction();
+  } catch (...) {
+    state_.target = target;
+    state_.view = view;
+    throw;
+  }
+  state_.target = target;
+  state_.view = view;
+}
+
 void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
   state_.bounds.Reset();
   if (table_.Empty()) return EmptyView(fitter);
-  DrawJunction();
+  MeasureJunction();
   DrawingBounds& b = state_.bounds;
   // Rows of which nothing could be drawn leave no extent to fit.
   if (b.Unset()) return EmptyView(fitter);
@@ -204,7 +223,7 @@ void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
 void JunctionRenderer::FitForPicture(ViewFitter& fitter) {
   state_.bounds.Reset();
   if (table_.Empty()) return;
-  DrawJunction();
+  MeasureJunction();
   const DrawingBounds& b = state_.bounds;
   if (b.Unset()) return EmptyView(fitter);
   fitter.SetHomeView(10, 10, b.minX - 200, b.maxX + 200, b.minY - 200, b.maxY + 200);

@@ -66,6 +66,11 @@ class JunctionRenderer {
   static void EmptyView(ViewFitter& fitter);
 
  private:
+  // Draws the junction once to learn its extent and recompute its connection data,
+  // onto a scratch surface through a view that holds any coordinate a junction can
+  // have: the real view may be zoomed in so far (on another junction) that the new
+  // junction's points do not fit 32-bit pixels.
+  void MeasureJunction();
   void DrawSymbols();
   void DrawMarkers();
   void DrawElementNumbers();

@@ -368,6 +368,23 @@ TEST_F(RendererFixture, ZoomAllAndFitForPicture) {
   }
 }
 
+TEST_F(RendererFixture, ZoomAllFitsAJunctionTheCurrentViewCannotShow) {
+  // Zoomed in on another junction so far that this one's points overflow 32-bit pixels:
+  // fitting the view must still work and must not draw on the real surface meanwhile.
+  Add(Row("box.dxf", "1000000000,500"));
+  view = ViewRecord{1e6, 1e6, 0, 1, 0, 1, 0.5, 0.5};
+  EXPECT_THROW(renderer.DrawJunction(), ViewOverflow);
+  canvas.ClearRecords();
+  const std::size_t records = canvas.Records().size();
+  Fitter fit;
+  renderer.ZoomAll(fit);
+  ASSERT_EQ(fit.calls.size(), 1u);
+  EXPECT_EQ(fit.calls[0], (std::vector<double>{20, 20, 999998500, 1000001500, -1000, 2000}));
+  EXPECT_EQ(canvas.Records().size(), records);
+  EXPECT_EQ(state.target, &canvas);
+  EXPECT_EQ(state.view, &view);
+}
+
 TEST_F(RendererFixture, DimensionTextsWidenTheBoundsExceptDown) {
   AddChain(*this);
   display.show_points = display.show_numbers = false;
