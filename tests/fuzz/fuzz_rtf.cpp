@@ -16,39 +16,9 @@ namespace {
 std::vector<std::string> Texts(const RtfDocument& document) {
   std::vector<std::string> texts;
   for (int i = 0; i < document.ParagraphCount(); ++i) {
-    // Form feeds at a paragraph's start are written as \page and the first comes back as
-    // the paragraph's page break (a known loss, see crashes/fuzz_rtf-leading-form-feed);
-    // it is left out so the fuzzer keeps looking for other faults.
-    std::string text = document.ParagraphText(i);
-    text.erase(0, text.find_first_not_of('\f') == std::string::npos ? text.size() : text.find_first_not_of('\f'));
-    texts.push_back(text);
+    texts.push_back(document.ParagraphText(i));
   }
   return texts;
-}
-
-// True when the font table is written the usual way: nothing but blanks, line
-// breaks and entry groups {\\fN ...;} that hold no group other than {\\*\\...}.
-bool PlainFontTable(const std::string& text) {
-  std::size_t i = text.find("\\fonttbl");
-  if (i == std::string::npos) return true;
-  i += 8;
-  int depth = 1;  // inside the table's group
-  for (; i < text.size() && depth > 0; ++i) {
-    const char c = text[i];
-    if (c == '\\') {
-      if (depth == 1) return false;  // a word outside every entry group
-      ++i;
-    } else if (c == '{') {
-      if (depth >= 2 && text.compare(i, 3, "{\\*") != 0) return false;
-      if (depth >= 3) return false;
-      ++depth;
-    } else if (c == '}') {
-      --depth;
-    } else if (depth == 1 && c != ' ' && c != '\r' && c != '\n') {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string Visible(const std::string& text) {
@@ -90,13 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const RtfError&) {
     return 0;  // malformed rich text is refused on purpose
   }
-
-  // A font table whose entries hold groups or words in other places than the usual
-  // {\\fN ...;} is written wrongly: unbalanced braces, so the saved document loses its
-  // paragraphs or cannot be read again, or table content moved into the text
-  // (crashes/fuzz_rtf-font-entry-*). Such inputs are skipped until that is fixed, so
-  // the fuzzer keeps looking for other faults.
-  if (!PlainFontTable(text)) return 0;
 
   // What the layer writes, it reads back with the same paragraph texts.
   const std::string written = document.ToRtf();
