@@ -9,6 +9,7 @@
 #include "junction/completeness.h"
 #include "outputs/output_path.h"
 #include "outputs/pdf_print_layout.h"
+#include "outputs/project_output_pass.h"
 #include "pdf/pdf_report.h"
 #include "util/directories.h"
 #include "util/text_file.h"
@@ -119,20 +120,7 @@ std::optional<PalettePicture> LoadLogo(const std::string& program_dir) {
 
 }  // namespace
 
-void PdfProjectPrint::Diagnostic(const std::string& text) {
-  if (planner_.DiagnosticLevel() == 1) ui_.Inform(text);
-}
-
-void PdfProjectPrint::Restore(int remembered, bool report) {
-  planner_.SelectJunction(0);
-  if (report) Diagnostic("ListView3 <- 0");
-  planner_.SelectJunction(remembered);
-  if (report) Diagnostic("ListView3 <- iOld");
-  planner_.LoadJunction(remembered);
-  planner_.SetBatchOutput(false);
-  if (report) Diagnostic("openpointfromlistbox(iOld)");
-  planner_.View().ZoomAll();
-}
+void PdfProjectPrint::Diagnostic(const std::string& text) { ProjectOutputPass::Diagnostic(planner_, ui_, text); }
 
 std::string PdfProjectPrint::Run() {
   Diagnostic("Start PDF");
@@ -141,101 +129,86 @@ std::string PdfProjectPrint::Run() {
   const std::vector<std::string> words = LoadLanguageTable(LanguageTablePath(settings.app_dir, "frmPDF"));
   const std::optional<PalettePicture> logo = LoadLogo(settings.app_dir);
 
-  // The element table belongs to the current junction: that junction is stored (also
-  // when no list entry is selected, so the reloads below cannot drop unsaved changes)
-  // and loaded again at the end. Without a current junction the selected one is used.
-  const int current = planner_.CurrentJunction();
-  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
-  planner_.StoreJunction(remembered);
-  planner_.SetBatchOutput(true);
+  ProjectOutputPass pass(planner_, ui_);
 
   std::string path;
-  try {
-    bill_.ClearTotals();
-    Diagnostic("iOld kap \xE9rt\xE9ket");
-    path = PdfOutputPath(planner_.ProjectFileName(), settings.temp_dir);
-    Diagnostic("Delete old pdf");
+  bill_.ClearTotals();
+  Diagnostic("iOld kap \xE9rt\xE9ket");
+  path = PdfOutputPath(planner_.ProjectFileName(), settings.temp_dir);
+  Diagnostic("Delete old pdf");
 
-    PdfReport report(clock_);
-    report.BeginDoc();
-    int width = planner_.Panel().SurfaceWidth();
-    int height = planner_.Panel().SurfaceHeight();
-    if (width <= 0 || height <= 0) {
-      width = kDefaultPictureWidth;
-      height = kDefaultPictureHeight;
-    }
-    const int language = settings.ReadInt(settings::kLang);
-    const int line_width = settings.ReadInt(settings::kPrintLineWidth);
-    const JunctionList& junctions = planner_.Junctions();
+  PdfReport report(clock_);
+  report.BeginDoc();
+  int width = planner_.Panel().SurfaceWidth();
+  int height = planner_.Panel().SurfaceHeight();
+  if (width <= 0 || height <= 0) {
+    width = kDefaultPictureWidth;
+    height = kDefaultPictureHeight;
+  }
+  const int language = settings.ReadInt(settings::kLang);
+  const int line_width = settings.ReadInt(settings::kPrintLineWidth);
+  const JunctionList& junctions = planner_.Junctions();
 
-    for (int i = 0; i < junctions.Count(); ++i) {
-      planner_.Elements().Clear();
-      Diagnostic("OpenPoint" + std::to_string(i));
-      planner_.LoadJunction(i);
-      picture_.FitForPicture();
+  for (int i = 0; i < junctions.Count(); ++i) {
+    planner_.Elements().Clear();
+    Diagnostic("OpenPoint" + std::to_string(i));
+    planner_.LoadJunction(i);
+    picture_.FitForPicture();
 
-      PdfPrintLayout layout(words);
-      layout.SetLanguage(language);
-      layout.SetProjectData(planner_.Data());
-      PageLayout& page = layout.JunctionPage();
-      PageLayout& continuation = layout.ContinuationPage();
-      page.Item(PdfPrintLayout::kPicture).box = PictureBox(width, height);
-
-      const JunctionEntry& entry = junctions.Entry(i);
-      std::string title = entry.name;
-      if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
-      page.Item(PdfPrintLayout::kJunctionTitle).text = title;
-      continuation.Item(PdfPrintLayout::kContinuationTitle).text = title;
-
-      const RgbPicture drawing = picture_.Draw(width, height, line_width);
-      const std::string jpeg_path = settings.temp_dir + std::to_string(i) + ".jpg";
-      SaveJpeg(drawing, jpeg_path);
-      std::string jpeg;
-      if (!ReadFileBytes(jpeg_path, jpeg)) throw JpegError("Cannot open file \"" + jpeg_path + "\".");
-
-      const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
-      bill_.AccumulateTotals();
-
-      const int n = stgSum.RowCount() - 1;
-      const bool long_bill = n > kJunctionPageLines;
-      const std::vector<RowRange> ranges = JunctionPageRanges(n);
-      for (std::size_t p = 0; p < ranges.size(); ++p) {
-        BillColumns columns = JunctionBillColumns(stgSum, ranges[p].first, ranges[p].last, long_bill);
-        if (p == 0) {
-          FillColumns(page, PdfPrintLayout::kQuantity1, PdfPrintLayout::kNames1, PdfPrintLayout::kDns1,
-                      std::move(columns));
-          PrintLayoutPage(report, page, jpeg, logo ? &*logo : nullptr);
-        } else {
-          FillColumns(continuation, PdfPrintLayout::kQuantity2, PdfPrintLayout::kNames2, PdfPrintLayout::kDns2,
-                      std::move(columns));
-          PrintLayoutPage(report, continuation, {}, logo ? &*logo : nullptr);
-        }
-      }
-    }
-
-    StringGrid& totals = bill_.Totals();
-    FitColumns(totals, 0);
     PdfPrintLayout layout(words);
     layout.SetLanguage(language);
     layout.SetProjectData(planner_.Data());
-    PageLayout& summary = layout.SummaryPage();
-    for (const RowRange& range : SummaryPageRanges(totals.RowCount())) {
-      FillColumns(summary, PdfPrintLayout::kQuantity3, PdfPrintLayout::kNames3, PdfPrintLayout::kDns3,
-                  TotalsColumns(totals, range.first, range.last));
-      PrintLayoutPage(report, summary, {}, logo ? &*logo : nullptr);
-    }
+    PageLayout& page = layout.JunctionPage();
+    PageLayout& continuation = layout.ContinuationPage();
+    page.Item(PdfPrintLayout::kPicture).box = PictureBox(width, height);
 
-    report.EndDoc(path);
-    Diagnostic("Pdf k\xE9sz");
-  } catch (...) {
-    try {
-      Restore(remembered, false);
-    } catch (...) {
-      planner_.SetBatchOutput(false);  // the print's own error is the one to report
+    const JunctionEntry& entry = junctions.Entry(i);
+    std::string title = entry.name;
+    if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
+    page.Item(PdfPrintLayout::kJunctionTitle).text = title;
+    continuation.Item(PdfPrintLayout::kContinuationTitle).text = title;
+
+    const RgbPicture drawing = picture_.Draw(width, height, line_width);
+    const std::string jpeg_path = settings.temp_dir + std::to_string(i) + ".jpg";
+    SaveJpeg(drawing, jpeg_path);
+    std::string jpeg;
+    if (!ReadFileBytes(jpeg_path, jpeg)) throw JpegError("Cannot open file \"" + jpeg_path + "\".");
+
+    const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
+    bill_.AccumulateTotals();
+
+    const int n = stgSum.RowCount() - 1;
+    const bool long_bill = n > kJunctionPageLines;
+    const std::vector<RowRange> ranges = JunctionPageRanges(n);
+    for (std::size_t p = 0; p < ranges.size(); ++p) {
+      BillColumns columns = JunctionBillColumns(stgSum, ranges[p].first, ranges[p].last, long_bill);
+      if (p == 0) {
+        FillColumns(page, PdfPrintLayout::kQuantity1, PdfPrintLayout::kNames1, PdfPrintLayout::kDns1,
+                    std::move(columns));
+        PrintLayoutPage(report, page, jpeg, logo ? &*logo : nullptr);
+      } else {
+        FillColumns(continuation, PdfPrintLayout::kQuantity2, PdfPrintLayout::kNames2, PdfPrintLayout::kDns2,
+                    std::move(columns));
+        PrintLayoutPage(report, continuation, {}, logo ? &*logo : nullptr);
+      }
     }
-    throw;
   }
-  Restore(remembered, true);
+
+  StringGrid& totals = bill_.Totals();
+  FitColumns(totals, 0);
+  PdfPrintLayout layout(words);
+  layout.SetLanguage(language);
+  layout.SetProjectData(planner_.Data());
+  PageLayout& summary = layout.SummaryPage();
+  for (const RowRange& range : SummaryPageRanges(totals.RowCount())) {
+    FillColumns(summary, PdfPrintLayout::kQuantity3, PdfPrintLayout::kNames3, PdfPrintLayout::kDns3,
+                TotalsColumns(totals, range.first, range.last));
+    PrintLayoutPage(report, summary, {}, logo ? &*logo : nullptr);
+  }
+
+  report.EndDoc(path);
+  Diagnostic("Pdf k\xE9sz");
+  pass.Finish();
   if (FileExists(path)) ui_.OpenDocument(path);
   planner_.View().ZoomAll();
   return path;

@@ -106,7 +106,6 @@ class PdfProjectPrint {
 
  private:
   void Diagnostic(const std::string& text);
-  void Restore(int remembered, bool report);
 
   Planner& planner_;
   UiPort& ui_;

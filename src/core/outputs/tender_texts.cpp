@@ -7,6 +7,7 @@
 
 #include "junction/analysis.h"
 #include "outputs/output_path.h"
+#include "outputs/project_output_pass.h"
 #include "outputs/rtf/rtf_tokens.h"
 #include "util/separated_text.h"
 #include "util/standard_fonts.h"
@@ -197,60 +198,31 @@ std::string TenderTextFileContent(const RtfDocument& collected) {
 
 // ---------------------------------------------------------------- the command
 
-void TenderTextOutput::Diagnostic(const std::string& text) {
-  if (planner_.DiagnosticLevel() == 1) ui_.Inform(text);
-}
-
-void TenderTextOutput::Restore(int remembered, bool report) {
-  planner_.SelectJunction(0);
-  if (report) Diagnostic("ListView3 <- 0");
-  planner_.SelectJunction(remembered);
-  if (report) Diagnostic("ListView3 <- iOld");
-  planner_.LoadJunction(remembered);
-  planner_.SetBatchOutput(false);
-  if (report) Diagnostic("openpointfromlistbox(iOld)");
-  planner_.View().ZoomAll();
-}
+void TenderTextOutput::Diagnostic(const std::string& text) { ProjectOutputPass::Diagnostic(planner_, ui_, text); }
 
 std::string TenderTextOutput::Run() {
   Diagnostic("Start RTF Szerkeszt\xE9s");
   const SettingsLocation& settings = planner_.Settings();
-  // The element table belongs to the current junction: that junction is stored (also
-  // when no list entry is selected, so the reloads below drop no change) and loaded
-  // again at the end, so the table never holds another junction than the current one.
-  // Without a current junction the selected one is used.
-  const int current = planner_.CurrentJunction();
-  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
-  planner_.StoreJunction(remembered);
-  planner_.SetBatchOutput(true);
+  ProjectOutputPass pass(planner_, ui_);
 
   std::string path;
-  try {
-    bill_.ClearTotals();
-    Diagnostic("iOld kap \xE9rt\xE9ket");
-    const TenderPageSettings page = ReadTenderPageSettings(settings);
-    for (int i = 0; i < planner_.Junctions().Count(); ++i) {
-      planner_.Elements().Clear();
-      Diagnostic("OpenPoint" + std::to_string(i));
-      planner_.LoadJunction(i);
-      bill_.AnalyseJunction(planner_.Elements());
-      bill_.AccumulateTotals();
-    }
-    TenderTextCollector collector(catalogue_, settings.app_dir + "resources/rtf/", planner_.ActiveLanguage(), page,
-                                  [this](const std::string& text) { ui_.Inform(text); });
-    const RtfDocument collected = collector.Collect(bill_.Totals());
-    path = OutputPathBesideProject(planner_.ProjectFileName(), ".rtf", settings.temp_dir);
-    if (!WriteFileAtomically(path, TenderTextFileContent(collected)))
-      throw TenderTextError("Cannot create file \"" + path + "\".");
-  } catch (...) {
-    try {
-      Restore(remembered, false);
-    } catch (...) {
-      planner_.SetBatchOutput(false);  // the command's own error is the one to report
-    }
-    throw;
+  bill_.ClearTotals();
+  Diagnostic("iOld kap \xE9rt\xE9ket");
+  const TenderPageSettings page = ReadTenderPageSettings(settings);
+  for (int i = 0; i < planner_.Junctions().Count(); ++i) {
+    planner_.Elements().Clear();
+    Diagnostic("OpenPoint" + std::to_string(i));
+    planner_.LoadJunction(i);
+    bill_.AnalyseJunction(planner_.Elements());
+    bill_.AccumulateTotals();
   }
-  Restore(remembered, true);
+  TenderTextCollector collector(catalogue_, settings.app_dir + "resources/rtf/", planner_.ActiveLanguage(), page,
+                                [this](const std::string& text) { ui_.Inform(text); });
+  const RtfDocument collected = collector.Collect(bill_.Totals());
+  path = OutputPathBesideProject(planner_.ProjectFileName(), ".rtf", settings.temp_dir);
+  if (!WriteFileAtomically(path, TenderTextFileContent(collected)))
+    throw TenderTextError("Cannot create file \"" + path + "\".");
+  pass.Finish();
   ui_.OpenDocument(path);
   return path;
 }

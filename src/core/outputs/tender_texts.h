@@ -114,7 +114,6 @@ class TenderTextOutput {
 
  private:
   void Diagnostic(const std::string& text);
-  void Restore(int remembered, bool report);
 
   Planner& planner_;
   UiPort& ui_;
