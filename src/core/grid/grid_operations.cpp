@@ -39,11 +39,11 @@ KeyField ParseKeyField(std::string_view field) {
   return result;
 }
 
-std::vector<KeyField> ParseSpecification(std::string_view specification) {
+std::vector<KeyField> ParseSortKeys(std::string_view sort_keys) {
   std::vector<KeyField> fields;
-  int count = FieldCount(specification, ';');
+  int count = FieldCount(sort_keys, ';');
   for (int n = 1; n <= count; ++n) {
-    std::string field = GetField(specification, ';', n);
+    std::string field = GetField(sort_keys, ';', n);
     if (!field.empty()) fields.push_back(ParseKeyField(field));
   }
   return fields;
@@ -95,15 +95,15 @@ void FitColumns(StringGrid& grid, int minimum, const TextWidthMeasure& measure) 
   }
 }
 
-std::string GridSortKey(const StringGrid& grid, int row, std::string_view specification) {
-  return RowKey(grid, row, ParseSpecification(specification));
+std::string GridSortKey(const StringGrid& grid, int row, std::string_view sort_keys) {
+  return RowKey(grid, row, ParseSortKeys(sort_keys));
 }
 
-void SortGrid(StringGrid& grid, std::string_view specification, std::string_view direction) {
+void SortGrid(StringGrid& grid, std::string_view sort_keys, std::string_view direction) {
   const int first = grid.FixedRows();
   const int count = grid.RowCount() - first;
   if (count < 2) return;
-  const std::vector<KeyField> fields = ParseSpecification(specification);
+  const std::vector<KeyField> fields = ParseSortKeys(sort_keys);
 
   struct Entry {
     std::string key;

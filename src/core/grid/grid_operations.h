@@ -25,17 +25,17 @@ void FitColumns(StringGrid& grid, int minimum, const TextWidthMeasure& measure);
 void FitColumns(StringGrid& grid, int minimum);
 int EstimatedTextWidth(const std::string& text);
 
-// The sort key of one row. specification is a list of fields separated by ';'. A field
+// The sort key of one row. sort_keys is a list of fields separated by ';'. A field
 // names a column by its decimal digits (a leading '-' counts, anything else is ignored)
 // and may end in 'S'. An 'S' field contributes the integer value of the cell (its digits
 // and minus signs before the first '.'; 0 when they form no number) as decimal text,
 // left-padded with '0' to 8 characters or cut to its first 8; any other field contributes
 // the cell text itself. Empty fields contribute nothing.
-std::string GridSortKey(const StringGrid& grid, int row, std::string_view specification);
+std::string GridSortKey(const StringGrid& grid, int row, std::string_view sort_keys);
 
 // Sorts the data rows by their keys, compared as byte strings. direction "e" sorts
 // ascending, any other text descending. Rows with equal keys keep their order.
-void SortGrid(StringGrid& grid, std::string_view specification, std::string_view direction);
+void SortGrid(StringGrid& grid, std::string_view sort_keys, std::string_view direction);
 
 // Removes every data row whose cells are all empty, keeping the order of the others.
 // Nothing happens while the grid has at most one data row. A grid without any

@@ -29,7 +29,7 @@ TEST(GridSortKey, BuildsKeysFromTheFieldsInOrder) {
   struct Case {
     std::string cell4;
     std::string cell1;
-    std::string specification;
+    std::string sort_keys;
     std::string key;
   };
   const std::vector<Case> cases = {
@@ -53,14 +53,14 @@ TEST(GridSortKey, BuildsKeysFromTheFieldsInOrder) {
   };
   for (const Case& c : cases) {
     StringGrid grid = MakeGrid(6, {{"", c.cell1, "", "", c.cell4, ""}});
-    EXPECT_EQ(GridSortKey(grid, 1, c.specification), c.key) << c.specification << " on '" << c.cell4 << "'";
+    EXPECT_EQ(GridSortKey(grid, 1, c.sort_keys), c.key) << c.sort_keys << " on '" << c.cell4 << "'";
   }
 }
 
 TEST(SortGrid, OrdersNumericKeysAndKeepsEqualKeysInPlace) {
   struct Case {
     std::vector<std::string> sort_numbers;  // column 4
-    std::string specification;
+    std::string sort_keys;
     std::string direction;
     std::vector<std::string> expected_ids;  // column 0 after sorting
   };
@@ -76,8 +76,8 @@ TEST(SortGrid, OrdersNumericKeysAndKeepsEqualKeysInPlace) {
     for (std::size_t i = 0; i < c.sort_numbers.size(); ++i)
       rows.push_back({"r" + std::to_string(i), "n", "dn", "id", c.sort_numbers[i]});
     StringGrid grid = MakeGrid(5, rows);
-    SortGrid(grid, c.specification, c.direction);
-    EXPECT_EQ(Column(grid, 0), c.expected_ids) << c.specification << " " << c.direction;
+    SortGrid(grid, c.sort_keys, c.direction);
+    EXPECT_EQ(Column(grid, 0), c.expected_ids) << c.sort_keys << " " << c.direction;
     EXPECT_EQ(grid.Cell(0, 0), "h0");  // heading stays
     // every row moved as a whole
     for (int r = 1; r < grid.RowCount(); ++r) {
