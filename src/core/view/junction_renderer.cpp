@@ -182,15 +182,18 @@ void JunctionRenderer::DrawDimensions() {
             At(xr + 480, pMaxY.y), m.up + m.down, "Center2Fugg", true);
 }
 
-void JunctionRenderer::MeasureJunction() {
+bool JunctionRenderer::MeasureJunction() {
   RecordingCanvas scratch;
   const ViewRecord measuring{1e-9, 1e-9, -1e18, 1e18, -1e18, 1e18, 0, 0};
   Canvas* target = state_.target;
   const ViewRecord* view = state_.view;
   state_.target = &scratch;
   state_.view = &measuring;
+  bool measured = true;
   try {
     DrawJunction();
+  } catch (const ViewOverflow&) {
+    measured = false;  // positions beyond any drawable extent (a damaged project)
   } catch (...) {
     state_.target = target;
     state_.view = view;
@@ -198,15 +201,16 @@ void JunctionRenderer::MeasureJunction() {
   }
   state_.target = target;
   state_.view = view;
+  return measured;
 }
 
 void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
   state_.bounds.Reset();
   if (table_.Empty()) return EmptyView(fitter);
-  MeasureJunction();
+  const bool measured = MeasureJunction();
   DrawingBounds& b = state_.bounds;
   // Rows of which nothing could be drawn leave no extent to fit.
-  if (b.Unset()) return EmptyView(fitter);
+  if (!measured || b.Unset()) return EmptyView(fitter);
   auto widen = [](double& lo, double& hi) {
     if (std::fabs(hi - lo) < 3000) {
       const double c = (lo + hi) / 2;
@@ -223,9 +227,9 @@ void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
 void JunctionRenderer::FitForPicture(ViewFitter& fitter) {
   state_.bounds.Reset();
   if (table_.Empty()) return;
-  MeasureJunction();
+  const bool measured = MeasureJunction();
   const DrawingBounds& b = state_.bounds;
-  if (b.Unset()) return EmptyView(fitter);
+  if (!measured || b.Unset()) return EmptyView(fitter);
   fitter.SetHomeView(10, 10, b.minX - 200, b.maxX + 200, b.minY - 200, b.maxY + 200);
   fitter.Repaint();
 }

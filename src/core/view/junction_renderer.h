@@ -69,8 +69,9 @@ class JunctionRenderer {
   // Draws the junction once to learn its extent and recompute its connection data,
   // onto a scratch surface through a view that holds any coordinate a junction can
   // have: the real view may be zoomed in so far (on another junction) that the new
-  // junction's points do not fit 32-bit pixels.
-  void MeasureJunction();
+  // junction's points do not fit 32-bit pixels. False when even that view cannot hold
+  // a position (a damaged project): the junction then counts as having no extent.
+  bool MeasureJunction();
   void DrawSymbols();
   void DrawMarkers();
   void DrawElementNumbers();

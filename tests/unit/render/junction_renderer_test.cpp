@@ -385,6 +385,17 @@ TEST_F(RendererFixture, ZoomAllFitsAJunctionTheCurrentViewCannotShow) {
   EXPECT_EQ(state.view, &view);
 }
 
+TEST_F(RendererFixture, PositionsBeyondAnyExtentGiveTheEmptyView) {
+  Add(Row("box.dxf", "1E30,0"));
+  Fitter fit;
+  EXPECT_NO_THROW(renderer.ZoomAll(fit));
+  EXPECT_NO_THROW(renderer.FitForPicture(fit));
+  ASSERT_EQ(fit.calls.size(), 2u);
+  EXPECT_EQ(fit.calls[0], (std::vector<double>{2, 2, -1500, 1500, -1500, 1500}));
+  EXPECT_EQ(state.target, &canvas);
+  EXPECT_EQ(state.view, &view);
+}
+
 TEST_F(RendererFixture, DimensionTextsWidenTheBoundsExceptDown) {
   AddChain(*this);
   display.show_points = display.show_numbers = false;
