@@ -19,6 +19,7 @@
 #include "pdf/pdf_report.h"
 #include "shell/application.h"
 #include "shell/project_lines.h"
+#include "shell/quiet_ui_port.h"
 #include "view/recording_canvas.h"
 
 #if __has_include("qimage_junction_picture.h")
@@ -30,22 +31,6 @@
 
 namespace ravovev {
 namespace {
-
-class QuietUi : public UiPort {
- public:
-  std::optional<std::string> open_answer;
-  Answer Ask(const std::string&, AnswerButtons) override { return Answer::No; }
-  void Inform(const std::string&) override {}
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return open_answer; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
-  void OpenDocument(const std::string&) override {}
-  void SetStatus(int, const std::string&) override {}
-  void SetCursor(CursorKind) override {}
-  void Repaint() override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-};
 
 #ifndef RAVOVEV_BENCH_QIMAGE
 // Draws through the renderer onto a recording canvas; the picture stays white.
@@ -86,7 +71,7 @@ std::string WriteProject(const std::filesystem::path& folder, int count) {
 // The assembled program with the generated project open.
 struct Setup {
   std::filesystem::path folder;
-  QuietUi ui;
+  QuietUiPort ui;
   std::unique_ptr<Application> app;
   std::unique_ptr<RendererJunctionDrawing> drawing;
   std::unique_ptr<JunctionPicture> picture;

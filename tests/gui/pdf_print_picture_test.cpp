@@ -16,30 +16,12 @@
 #include "outputs/renderer_junction_drawing.h"
 #include "qimage_junction_picture.h"
 #include "shell/application.h"
+#include "shell/quiet_ui_port.h"
 #include "test_support.h"
 #include "util/codepage.h"
 
 namespace ravovev::test {
 namespace {
-
-class QuietUi : public UiPort {
- public:
-  std::vector<std::string> opened;
-  std::vector<std::string> messages;
-  std::optional<std::string> open_answer;
-
-  Answer Ask(const std::string&, AnswerButtons) override { return Answer::No; }
-  void Inform(const std::string& text) override { messages.push_back(text); }
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return open_answer; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
-  void OpenDocument(const std::string& path) override { opened.push_back(path); }
-  void SetStatus(int, const std::string&) override {}
-  void SetCursor(CursorKind) override {}
-  void Repaint() override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-};
 
 std::string Output(const std::string& command) {
   std::string output;
@@ -85,7 +67,7 @@ class AssembledProgram : public ::testing::Test {
   }
 
   std::filesystem::path temp_, project_dir_;
-  QuietUi ui_;
+  QuietUiPort ui_;
   Application app_;
   RendererJunctionDrawing drawing_;
   gui::QImageJunctionPicture picture_;

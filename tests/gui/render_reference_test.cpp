@@ -22,6 +22,7 @@
 #include "outputs/renderer_junction_drawing.h"
 #include "qimage_junction_picture.h"
 #include "shell/application.h"
+#include "shell/quiet_ui_port.h"
 #include "test_support.h"
 #include "view/recording_canvas.h"
 
@@ -43,22 +44,6 @@ constexpr int kChannelThreshold = 40;
 constexpr double kDifferingShare = 0.001;
 
 const std::string kReferencePath = std::string(RAVOVEV_SOURCE_DIR) + "docs/render-reference.png";
-
-class QuietUi : public UiPort {
- public:
-  std::optional<std::string> open_answer;
-  Answer Ask(const std::string&, AnswerButtons) override { return Answer::No; }
-  void Inform(const std::string&) override {}
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return open_answer; }
-  std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
-  void OpenDocument(const std::string&) override {}
-  void SetStatus(int, const std::string&) override {}
-  void SetCursor(CursorKind) override {}
-  void Repaint() override {}
-  void StartTimer(int, int) override {}
-  void StopTimer(int) override {}
-};
 
 QImage ToImage(const RgbPicture& picture) {
   QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
@@ -150,7 +135,7 @@ class RenderReference : public ::testing::Test {
   }
 
   std::filesystem::path temp_, project_dir_;
-  QuietUi ui_;
+  QuietUiPort ui_;
   RecordingCanvas panel_{kWidth, kHeight};
   Application app_;
   RendererJunctionDrawing drawing_;
