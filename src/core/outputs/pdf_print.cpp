@@ -125,7 +125,7 @@ std::string PdfProjectPrint::Run(const std::string& target) {
   for (int i = 0; i < junctions.Count(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
-    planner_.LoadJunction(i);
+    pass.Load(i);
     picture_.FitForPicture();
 
     PdfPrintLayout layout(words);

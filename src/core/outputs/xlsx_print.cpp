@@ -8,6 +8,7 @@
 #include "junction/completeness.h"
 #include "outputs/bill_layout.h"
 #include "outputs/output_path.h"
+#include "outputs/project_output_pass.h"
 #include "outputs/workbook/xlsx_workbook.h"
 #include "util/separated_text.h"
 #include "util/text_file.h"
@@ -135,13 +136,6 @@ void XlsxProjectPrint::FillSummarySheet(Workbook& book, int sheet, const std::st
   book.SetPageSetup(sheet, {false, 1, kFirstSummaryRow - 1, footer_});
 }
 
-void XlsxProjectPrint::Restore(int remembered) {
-  planner_.SelectJunction(remembered);
-  planner_.LoadJunction(remembered);
-  planner_.View().ZoomAll();
-  planner_.SetBatchOutput(false);
-}
-
 std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_replacing) {
   const SettingsLocation& settings = planner_.Settings();
   texts_ = XlsxPrintTextsFor(planner_.ActiveLanguage());
@@ -157,17 +151,11 @@ std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_rep
       ui_.Ask(path + " " + planner_.Translate("@ReplaceExisting"), AnswerButtons::YesNo) != Answer::Yes)
     return {};
 
-  // The element table belongs to the current junction: that junction is stored (also
-  // when no list entry is selected, so the reloads below drop no change) and loaded
-  // again at the end, so the table never holds another junction than the current one.
-  // Without a current junction the selected one is used.
-  const int current = planner_.CurrentJunction();
-  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
-  planner_.StoreJunction(remembered);
-  planner_.SetBatchOutput(true);
+  ProjectOutputPass pass(planner_, ui_, PassRestore::ZoomBeforeBatchEnds);
 
+  // On an error the pass puts the project back as it was.
   const int count = planner_.Junctions().Count();
-  try {
+  {
     bill_.ClearTotals();
     std::unique_ptr<Workbook> book = make_workbook_();
     const std::string summary_name = planner_.Translate("@Summary");
@@ -180,7 +168,7 @@ std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_rep
     RgbPicture drawing = RgbPicture::Sized(kPictureWidth, kPictureHeight);
     for (int i = 0; i < count; ++i) {
       planner_.Elements().Clear();
-      planner_.LoadJunction(i);
+      pass.Load(i);
       picture_.FitForPicture();
       picture_.DrawInto(drawing, kPictureLineWidth);
 
@@ -195,15 +183,8 @@ std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_rep
     for (int sheet = summary; sheet < kNewWorkbookSheets; ++sheet) book->AddWorksheet();
     book->SelectWorksheet(1);
     book->Save(path);
-  } catch (...) {
-    try {
-      Restore(remembered);
-    } catch (...) {
-      planner_.SetBatchOutput(false);  // the print's own error is the one to report
-    }
-    throw;
   }
-  Restore(remembered);
+  pass.Finish();
   ui_.OpenDocument(path);
   return path;
 }

@@ -79,7 +79,6 @@ class XlsxProjectPrint {
   void FillJunctionSheet(Workbook& book, int sheet, int junction, std::string picture_jpeg, const std::string& logo);
   void FillSummarySheet(Workbook& book, int sheet, const std::string& logo);
   void WriteProjectData(Workbook& book, int sheet);
-  void Restore(int remembered);
 
   Planner& planner_;
   UiPort& ui_;
