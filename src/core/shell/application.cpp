@@ -46,8 +46,8 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   setup.services = MakeServices();
   planner_ = std::make_unique<Planner>(ui_, std::move(setup), window);
   // The renderer draws the Planner's element table.
-  renderer_ = std::make_unique<JunctionRenderer>(drawing_, blocks_, planner_->Elements(), conn_, display_,
-                                                 drawing_interactive_);
+  junction_ = std::make_unique<JunctionRefresher>(planner_->Elements(), blocks_, conn_);
+  renderer_ = std::make_unique<JunctionRenderer>(drawing_, *junction_, display_, drawing_interactive_);
   ZoomPanel& panel = planner_->Panel();
   panel.SetSurfaceSize(surface_->Width(), surface_->Height());
   panel.Events().on_paint = [this] { Paint(); };
@@ -62,8 +62,8 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   editor_window_ = std::make_unique<EditorWindow>(*this);
   const Planner::EditingState state = planner_->StateForEditor();
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), state.selected, state.interactive, state.undo, conn_, analysis_, drawing_,
-                    blocks_, stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
+      EditorContext{planner_->Elements(), state.selected, state.interactive, state.undo, conn_, *junction_, analysis_,
+                    drawing_, blocks_, stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
       panel, ui_, ui_, *editor_window_);
   planner_->SetEditing(editor_.get());
 }
@@ -134,6 +134,9 @@ void Application::Analyse(const ElementTable& table) {
 }
 
 void Application::Draw() {
+  // The editor's commands refresh the junction themselves; the Planner's own commands
+  // (loading, switching, undo of the Planner) leave it to the next paint.
+  if (junction_->Stale()) junction_->Refresh();
   if (planner_->Elements().Empty()) return;
   SyncDisplay();
   renderer_->DrawJunction();
@@ -153,7 +156,7 @@ void Application::Paint() {
 }
 
 void Application::RefreshAndAnalyse() {
-  planner_->Panel().Paint();
+  junction_->Refresh();
   Analyse(planner_->Elements());
 }
 

@@ -193,7 +193,11 @@ void Planner::PushSnapshot() { lbUndo_.Push(MakeUndoSnapshot(table_)); }
 void Planner::Undo() {
   interactive_ = false;
   if (auto snapshot = lbUndo_.Undo()) {
-    table_.Assign(ParseUndoSnapshot(*snapshot));
+    std::vector<ElementRow> rows = ParseUndoSnapshot(*snapshot);
+    // The catalogue point lists are not part of a snapshot: taken anew as on loading.
+    if (services_.stored_element_points)
+      for (ElementRow& row : rows) row.catalogue_points = services_.stored_element_points(row.variant, row.dxf_name);
+    table_.Assign(std::move(rows));
     ui_.Repaint();
     SelectFirstElement();
     CheckCompletenessMark();
