@@ -125,7 +125,7 @@ void PrepareTempDir(SessionOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.temp_dir, ec);
     if (!DirectoryExists(options.temp_dir))
-      throw UsageError("Cannot use the temporary directory \"" + options.temp_dir + "\".");
+      throw RunError("Cannot use the temporary directory \"" + options.temp_dir + "\".");
     std::string absolute = std::filesystem::absolute(options.temp_dir).string();
     // The program's temporary directory is the variable "temp" when it names a folder.
     setenv("temp", absolute.c_str(), 1);
@@ -172,7 +172,7 @@ int Run(Session& session, const Arguments& a, std::ostream& err) {
   ScriptRunner runner(session);
   if (script == "-") return runner.Run(std::cin, "<stdin>", err);
   std::ifstream file(script, std::ios::binary);
-  if (!file) throw UsageError("Cannot open the script \"" + script + "\".");
+  if (!file) throw RunError("Cannot open the script \"" + script + "\".");
   return runner.Run(file, script, err);
 }
 
@@ -196,6 +196,7 @@ int Dispatch(const Arguments& a, std::ostream& out, std::ostream& err) {
   if (c == "catalogue") return Catalogue(session, a);
   if (c == "run") return Run(session, a, err);
   session.OpenProject(a.positional[0]);
+  session.CheckAllJunctions();
   if (c == "check") return Check(session);
   if (c == "table") {
     for (const std::string& line : TableLines(session, *a.table, a.junction)) out << line << '\n';
@@ -242,6 +243,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "ravovev-cli: " << e.what() << "\n";
     if (!dynamic_cast<const NotAvailable*>(&e) && args[0] != "run") std::cerr << "Try 'ravovev-cli --help'.\n";
+    return 2;
+  } catch (const RunError& e) {
+    std::cerr << "ravovev-cli: " << e.what() << "\n";  // already UTF-8
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "ravovev-cli: " << ravovev::Cp1252ToUtf8(e.what()) << "\n";

@@ -24,7 +24,7 @@ std::string MoveTo(const std::string& written, const std::string& target) {
   if (!ec) return target;
   std::string bytes;
   if (!ReadFileBytes(written, bytes) || !WriteFileAtomically(target, bytes))
-    throw UsageError("Cannot write \"" + target + "\"; the output stays at \"" + written + "\".");
+    throw RunError("Cannot write \"" + target + "\"; the output stays at \"" + written + "\".");
   std::filesystem::remove(written, ec);
   return target;
 }

@@ -152,7 +152,7 @@ std::string PdfProjectPrint::Run() {
   for (int i = 0; i < junctions.Count(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
-    planner_.LoadJunction(i);
+    pass.Load(i);
     picture_.FitForPicture();
 
     PdfPrintLayout layout(words);

@@ -212,7 +212,7 @@ std::string TenderTextOutput::Run() {
   for (int i = 0; i < planner_.Junctions().Count(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
-    planner_.LoadJunction(i);
+    pass.Load(i);
     bill_.AnalyseJunction(planner_.Elements());
     bill_.AccumulateTotals();
   }

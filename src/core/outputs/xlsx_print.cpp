@@ -7,6 +7,7 @@
 #include "junction/analysis.h"
 #include "junction/completeness.h"
 #include "outputs/output_path.h"
+#include "outputs/project_output_pass.h"
 #include "outputs/workbook/xlsx_workbook.h"
 #include "util/separated_text.h"
 #include "util/text_file.h"
@@ -123,27 +124,13 @@ void XlsxProjectPrint::FillSummarySheet(Workbook& book, int sheet, const std::st
   for (int column = 1; column <= 4; ++column) book.FitColumnWidth(sheet, column);
 }
 
-void XlsxProjectPrint::Restore(int remembered) {
-  planner_.SelectJunction(remembered);
-  planner_.LoadJunction(remembered);
-  planner_.View().ZoomAll();
-  planner_.SetBatchOutput(false);
-}
-
 std::string XlsxProjectPrint::Run() {
   const SettingsLocation& settings = planner_.Settings();
   texts_ = XlsxPrintTextsFor(planner_.ActiveLanguage());
   const std::string logo = settings.app_dir + "resources/jpg/logo.jpg";
   const std::string logo_path = FileExists(logo) ? logo : std::string();
 
-  // The element table belongs to the current junction: that junction is stored (also
-  // when no list entry is selected, so the reloads below drop no change) and loaded
-  // again at the end, so the table never holds another junction than the current one.
-  // Without a current junction the selected one is used.
-  const int current = planner_.CurrentJunction();
-  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
-  planner_.StoreJunction(remembered);
-  planner_.SetBatchOutput(true);
+  ProjectOutputPass pass(planner_, ui_, PassRestore::ZoomBeforeBatchEnds);
 
   const int count = planner_.Junctions().Count();
   std::vector<std::string> pictures;
@@ -162,7 +149,7 @@ std::string XlsxProjectPrint::Run() {
 
     for (int i = 0; i < count; ++i) {
       planner_.Elements().Clear();
-      planner_.LoadJunction(i);
+      pass.Load(i);
       picture_.FitForPicture();
       const std::string picture_path = settings.temp_dir + std::to_string(i) + ".jpg";
       pictures.push_back(picture_path);
@@ -183,15 +170,10 @@ std::string XlsxProjectPrint::Run() {
     book->Save(path);
   } catch (...) {
     remove_pictures();
-    try {
-      Restore(remembered);
-    } catch (...) {
-      planner_.SetBatchOutput(false);  // the print's own error is the one to report
-    }
-    throw;
+    throw;  // the pass puts the project back
   }
   remove_pictures();
-  Restore(remembered);
+  pass.Finish();
   ui_.OpenDocument(path);
   return path;
 }

@@ -76,7 +76,6 @@ class XlsxProjectPrint {
                          const std::string& logo_path);
   void FillSummarySheet(Workbook& book, int sheet, const std::string& logo_path);
   void WriteProjectData(Workbook& book, int sheet);
-  void Restore(int remembered);
 
   Planner& planner_;
   UiPort& ui_;
