@@ -293,7 +293,10 @@ void ZoomPanelWidget::MirrorLabels() {
 template <typename F>
 bool ZoomPanelWidget::Guarded(F&& call) {
   try {
-    call();
+    if (scope_)
+      scope_(call);
+    else
+      call();
     return true;
   } catch (const std::exception& e) {
     emit coreFailed(ToQString(e.what()));

@@ -10,6 +10,7 @@
 // a resize waits until the drag ends.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "view/panel_ports.h"
 #include "view/view_commands.h"
@@ -59,6 +60,11 @@ class ZoomPanelWidget : public QWidget {
   // The panel's rectangle in global screen coordinates, for View().Wheel.
   PanelRect GlobalRect() const;
 
+  // Every core call of this part runs inside `scope` (the window's marker that a core
+  // call is under way, so that its timers wait). Unset: called directly.
+  using CoreCallScope = std::function<void(const std::function<void()>&)>;
+  void SetCoreCallScope(CoreCallScope scope) { scope_ = std::move(scope); }
+
  signals:
   // Emitted after this part called a command of the core, so the main window mirrors
   // the whole model again.
@@ -100,6 +106,7 @@ class ZoomPanelWidget : public QWidget {
   void ForgetWipedPreview();
 
   Application& app_;
+  CoreCallScope scope_;
   DrawingSurface* surface_ = nullptr;
   QScrollBar* hbar_ = nullptr;
   QScrollBar* vbar_ = nullptr;
