@@ -2,8 +2,9 @@
 #
 #   PREFIX/bin/ravovev, PREFIX/bin/ravovev-cli
 #   PREFIX/share/ravovev/resources/       catalogue, translation tables, pictures, tender
-#                                          texts, help documents (the program directory of
-#                                          an installed program, see GetAppDir)
+#                                          texts; with the help documents beside it, the
+#                                          program directory of an installed program
+#                                          (see GetAppDir)
 #   PREFIX/share/applications/ravovev.desktop
 #   PREFIX/share/mime/packages/ravovev.xml  the type application/x-ravovev-project (*.nuro)
 #   PREFIX/share/icons/hicolor/<size>/{mimetypes,apps}/
@@ -29,6 +30,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${RAVOVEV_DATA_DIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         PATTERN desktop EXCLUDE
         PATTERN ".*" EXCLUDE)
+
+# The user guide and the operating instructions lie in the program directory itself
+# (HelpDocumentName); they are installed when the build tree has them.
+foreach(document readme_deutsch.pdf readme_english.pdf
+                 DOK-Q-7731_ZADArivi_Edition4_de_01-09.pdf DOK-Q-7731_ZADArivi_Edition4_en_01-09.pdf)
+  install(FILES ${RAVOVEV_PROGRAM_DIR}/${document} DESTINATION ${RAVOVEV_DATA_DIR} OPTIONAL)
+endforeach()
 
 # The demo projects, for a first look.
 file(GLOB RAVOVEV_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.nuro)
