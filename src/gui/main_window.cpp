@@ -1,0 +1,345 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "element_list_widget.h"
+#include "junction_list_widget.h"
+#include "product_tree_widget.h"
+#include "qt_text.h"
+#include "qt_translatable.h"
+#include "qt_ui_port.h"
+#include "selection_panel_widget.h"
+#include "shell/application.h"
+#include "start_page.h"
+#include "window_filter.h"
+#include "zoom_panel_widget.h"
+
+namespace ravovev::gui {
+
+namespace {
+
+// Controls of the parts that stay disabled while no project exists (whatever the part's
+// own state says), by their objectName.
+const char* const kProjectOnlyControls[] = {"cbxDN", "cbxActuator", "Button1", "BitBtn4",
+                                            "Image2", "Button2", "BitBtn3", "BitBtn5"};
+
+// Distance of the start page above the centre of the drawing area.
+constexpr int kStartPageLift = 50;
+
+}  // namespace
+
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMainWindow(parent), options_(options) {
+  setObjectName("frmMain");
+  setWindowTitle(QtUiPort::kTitle);
+  ui_ = std::make_unique<QtUiPort>(this);
+  ui_->SetNativeDialogs(options.native_dialogs);
+  translatable_ = std::make_unique<QtTranslatableWindow>(this);
+
+  // Every control the translation table names exists before the model is made: the
+  // first walk runs while the model starts.
+  BuildActions();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+
+  app_ = std::make_unique<Application>(*ui_, options.program_dir, options.temp_dir, translatable_.get());
+  ui_->SetTimerHandler([this](int id) { app_->Main().TimerExpired(id); }, [this] { Sync(); });
+  ui_->SetStatusPanels(panels_);
+
+  BuildCentre();
+  BuildStartPage();
+  ConnectCommands();
+  ConnectParts();
+  ui_->SetCursorWidget(zoom_);
+  ui_->SetRepaint([this] {
+    app_->Main().Panel().Paint();
+    zoom_->update();
+  });
+  translatable_->Invalidate();
+  if (options.remember_geometry) RestoreGeometry();
+
+  // Keys and wheel go through one filter on the window's QWindow, which sees each event
+  // exactly once (a filter on the widgets sees a wheel notch once per propagation step).
+  winId();
+  filter_ = std::make_unique<WindowFilter>(*this, zoom_);
+  windowHandle()->installEventFilter(filter_.get());
+}
+
+MainWindow::~MainWindow() {
+  if (windowHandle() && filter_) windowHandle()->removeEventFilter(filter_.get());
+  // The parts refer to the application: they go before it.
+  delete takeCentralWidget();
+  delete start_page_;
+  start_page_ = nullptr;
+}
+
+void MainWindow::Start(const std::string& first_parameter) {
+  if (started_) return;
+  started_ = true;
+  Run([&] { app_->Start(first_parameter); });
+  start_page_->SetVersion(panels_[0]->text());
+  AfterLanguageWalk();
+}
+
+QAction* MainWindow::Action(const QString& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::Run(const std::function<void()>& command, bool busy) {
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  {
+    QtUiPort::CoreCall call(*ui_);
+    try {
+      command();
+    } catch (const std::exception& e) {
+      if (busy) QApplication::restoreOverrideCursor();
+      busy = false;
+      ui_->Inform(e.what());
+    }
+  }
+  if (busy) QApplication::restoreOverrideCursor();
+  Sync();
+}
+
+// ---------------------------------------------------------------- layout
+
+void MainWindow::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(true);
+  // Panel widths: the version, the project path (the widest), and four short panels
+  // for the editor's messages, the mode and the snap result.
+  const int stretch[6] = {0, 3, 2, 1, 1, 0};
+  const int minimum[6] = {110, 200, 150, 80, 80, 40};
+  for (int i = 0; i < 6; ++i) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(QString("%1%2").arg(kPanelPrefix).arg(i));
+    label->setMinimumWidth(minimum[i]);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bar->addWidget(label, stretch[i]);
+    panels_[static_cast<std::size_t>(i)] = label;
+  }
+}
+
+void MainWindow::BuildCentre() {
+  centre_ = new QSplitter(Qt::Horizontal, this);
+  centre_->setObjectName("splCentre");
+  left_ = new QSplitter(Qt::Vertical, centre_);
+  left_->setObjectName("splLeft");
+  right_ = new QSplitter(Qt::Vertical, centre_);
+  right_->setObjectName("splRight");
+
+  tree_ = new ProductTreeWidget(*app_, left_);
+  selection_ = new SelectionPanelWidget(*app_, left_);
+  left_->addWidget(tree_);
+  left_->addWidget(selection_);
+  left_->setStretchFactor(0, 3);
+  left_->setStretchFactor(1, 2);
+
+  zoom_ = new ZoomPanelWidget(*app_, right_);
+  junctions_ = new JunctionListWidget(*app_, right_);
+  elements_ = new ElementListWidget(*app_, right_);
+  right_->addWidget(zoom_);
+  right_->addWidget(junctions_);
+  right_->addWidget(elements_);
+  right_->setStretchFactor(0, 6);
+  right_->setStretchFactor(1, 1);
+  right_->setStretchFactor(2, 2);
+  right_->setChildrenCollapsible(false);
+
+  centre_->addWidget(left_);
+  centre_->addWidget(right_);
+  centre_->setStretchFactor(0, 0);
+  centre_->setStretchFactor(1, 1);
+  centre_->setSizes({300, 1000});
+  right_->setSizes({600, 110, 200});
+  setCentralWidget(centre_);
+
+  // Tab order: the left panel, the drawing, then the lists.
+  setTabOrder(tree_, selection_);
+  setTabOrder(selection_, zoom_);
+  setTabOrder(zoom_, junctions_);
+  setTabOrder(junctions_, elements_);
+}
+
+void MainWindow::BuildStartPage() {
+  start_page_ = new StartPage(this);
+  const QString icons = QString::fromStdString(options_.program_dir) + "resources/icons/";
+  start_page_->SetLanguagePictures(QPixmap(icons + "imgGerman.png"), QPixmap(icons + "imgEnglish.png"));
+  start_page_->hide();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceStartPage();
+}
+
+void MainWindow::PlaceStartPage() {
+  if (!start_page_) return;
+  start_page_->adjustSize();
+  const QSize page = start_page_->size();
+  // Centred on the window horizontally, and vertically on the drawing area, lifted a little.
+  const QRect drawing(zoom_->mapTo(this, QPoint(0, 0)), zoom_->size());
+  int top = drawing.top() + drawing.height() / 2 - page.height() / 2 - kStartPageLift;
+  const int menu_bottom = toolbar_ ? toolbar_->geometry().bottom() + 1 : 0;
+  top = std::max(top, menu_bottom + 4);
+  start_page_->move(std::max(0, width() / 2 - page.width() / 2), top);
+  start_page_->raise();
+}
+
+// ---------------------------------------------------------------- mirroring
+
+void MainWindow::Sync() {
+  if (!app_) return;
+  Planner& main = app_->Main();
+  setWindowTitle(ToQString(main.Caption()));
+  SyncCommands();
+  SyncDisplayButtons();
+  tree_->Sync();
+  selection_->Sync();
+  zoom_->Sync();
+  junctions_->Sync();
+  elements_->Sync();
+
+  const WindowState& w = main.Window();
+  tree_->setEnabled(w.tree_enabled);
+  zoom_->setEnabled(w.drawing_enabled);
+  if (!w.commands_enabled) {
+    for (const char* name : kProjectOnlyControls)
+      if (auto* control = findChild<QWidget*>(name)) control->setEnabled(false);
+  }
+  SyncStartPage();
+}
+
+void MainWindow::SyncCommands() {
+  Planner& main = app_->Main();
+  const WindowState& w = main.Window();
+  toolbar_->setEnabled(w.toolbar_enabled);
+  for (auto& [name, menu] : menus_)
+    if (menu->parent() == menuBar()) menu->menuAction()->setEnabled(w.commands_enabled);
+  // The actions themselves too: a shortcut works even when its menu is disabled.
+  const bool on = w.commands_enabled || w.toolbar_enabled;
+  for (auto& [name, action] : actions_) action->setEnabled(on);
+  actions_.at("actUndo")->setEnabled(on && app_->Editor().UndoEnabled());
+  if (w.project_name_field != shown_project_name_) {
+    // Pushed only when the model changed it, so the placeholder that the language
+    // switch writes stays visible until a project shows its name again.
+    shown_project_name_ = w.project_name_field;
+    project_name_->setText(ToQString(w.project_name_field));
+  }
+}
+
+void MainWindow::SyncDisplayButtons() {
+  const DisplayOptions& d = app_->Main().Display();
+  const QSignalBlocker b1(show_connect_), b2(show_numbers_), b3(show_dimensions_);
+  show_connect_->setChecked(d.show_connect_pressed);
+  show_numbers_->setChecked(d.show_numbers_pressed);
+  show_dimensions_->setChecked(d.show_dimensions_pressed);
+  bigger_->setEnabled(d.size_buttons_enabled);
+  smaller_->setEnabled(d.size_buttons_enabled);
+}
+
+void MainWindow::SyncStartPage() {
+  const Planner& main = app_->Main();
+  const WindowState& w = main.Window();
+  ShowHeaderPicture(main.ActiveLanguage());
+  const bool was_data = start_page_->isVisible() && start_page_->OnDataPage();
+  const bool now_data = w.start_page_visible && w.start_page_on_data_page;
+  if (now_data && !was_data) start_page_->SetData(main.Data());
+  start_page_->ShowDataPage(w.start_page_on_data_page);
+  if (w.start_page_visible != start_page_->isVisible()) {
+    start_page_->setVisible(w.start_page_visible && started_);
+    if (start_page_->isVisible()) {
+      PlaceStartPage();
+      (now_data ? static_cast<QWidget*>(start_page_->findChild<QLineEdit*>("edName"))
+                : static_cast<QWidget*>(start_page_->NewProjectButton()))
+          ->setFocus();
+    }
+  }
+}
+
+void MainWindow::ShowHeaderPicture(int language) {
+  if (language == header_language_) return;
+  header_language_ = language;
+  const QString file = QString::fromStdString(options_.program_dir) +
+                       (language == 0 ? "resources/jpg/Header_NURO-CAD_de.jpg" : "resources/jpg/Header_NURO-CAD_en.jpg");
+  start_page_->SetHeader(QPixmap(file));
+}
+
+void MainWindow::AfterLanguageWalk() {
+  // The walk rewrote captions and hints: renew what assistive technology reads.
+  header_language_ = -1;
+  RenewAccessibleNames(this);
+  RenewAccessibleNames(start_page_);
+  Sync();
+}
+
+bool MainWindow::RepaintAllowed() {
+  ZoomPanel& panel = app_->Main().Panel();
+  const MouseMode mode = panel.Mode();
+  return !panel.InsertPending() && mode != MouseMode::MoveStart && mode != MouseMode::Move && !panel.RubberBand();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Becoming active redraws the junction, unless a command is running or an inverted
+  // preview is on the drawing.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && app_ && started_ && !ui_->InCoreCall() &&
+      app_->Main().Interactive() && RepaintAllowed())
+    ui_->Repaint();
+}
+
+// ---------------------------------------------------------------- closing
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (app_ && started_) {
+    bool close = true;
+    Run([&] { close = app_->Main().Close(); });
+    if (!close) {
+      event->ignore();
+      return;
+    }
+  }
+  if (options_.remember_geometry) SaveGeometry();
+  event->accept();
+}
+
+void MainWindow::RestoreGeometry() {
+  QSettings settings;
+  restoreGeometry(settings.value("window/geometry").toByteArray());
+  restoreState(settings.value("window/state").toByteArray());
+  centre_->restoreState(settings.value("window/splitCentre").toByteArray());
+  left_->restoreState(settings.value("window/splitLeft").toByteArray());
+  right_->restoreState(settings.value("window/splitRight").toByteArray());
+}
+
+void MainWindow::SaveGeometry() {
+  QSettings settings;
+  settings.setValue("window/geometry", saveGeometry());
+  settings.setValue("window/state", saveState());
+  settings.setValue("window/splitCentre", centre_->saveState());
+  settings.setValue("window/splitLeft", left_->saveState());
+  settings.setValue("window/splitRight", right_->saveState());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
+
+}  // namespace ravovev::gui
