@@ -8,6 +8,7 @@
 #include "catalogue/product_tree.h"
 #include "catalogue/selection_panel.h"
 #include "junction/connection_point_list.h"
+#include "junction/placement.h"
 #include "junction/rotation.h"
 #include "junction/rules.h"
 #include "util/combo_find.h"
@@ -32,6 +33,13 @@ PlanePoint IntPosition(const std::string& position) {
 }
 
 long long Whole(double v) { return static_cast<long long>(RoundHalfEven(v)); }
+
+// A typed free angle as the refusal message shows it.
+std::string AngleText(double degrees) {
+  if (std::isnan(degrees)) return "NaN";
+  if (std::isinf(degrees)) return degrees < 0 ? "-Inf" : "Inf";
+  return FormatGeneral(degrees, 15);
+}
 
 }  // namespace
 
@@ -194,6 +202,10 @@ PlanePoint JunctionEditor::FixingPosition(std::size_t index, const SnapTarget& t
 
 void JunctionEditor::BeginInsert() {
   if (!selection_.InsertEnabled()) return;
+  if (!IsUsableAngleText(selection_.cbxDeg().text)) {
+    port_.Inform(ReplaceAll(T("@RotationRefused"), "%VALUE%", selection_.cbxDeg().text));
+    return;
+  }
   if (panel_.InsertPending() && !table_.Empty()) {
     table_.Delete(PendingIndex());
     port_.RebuildOpenDnList();
@@ -401,7 +413,11 @@ void JunctionEditor::RotateElement() {
     change = -90;
   } else {
     RotationChoice choice = rotation_choice_;
-    if (port_.AskRotation(choice)) {
+    if (!port_.AskRotation(choice)) {
+      // cancelled: no change
+    } else if (choice.angle_index == RotationChoice::kFree && !IsUsableAngle(choice.free_angle)) {
+      port_.Inform(ReplaceAll(T("@RotationRefused"), "%VALUE%", AngleText(choice.free_angle)));
+    } else {
       rotation_choice_ = choice;
       change = RotationChangeOf(choice);
     }

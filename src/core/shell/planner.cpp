@@ -294,8 +294,15 @@ void Planner::Open() {
 
   // Read and check everything before the open project is touched: a file that cannot
   // be read, holds no junction or has a broken junction line leaves it as it was.
-  std::vector<std::string> lines = ReadProjectFile(path);
-  std::vector<JunctionEntry> entries = ravovev::ReadJunctionList(lines);
+  ProjectFileText file = ReadProjectFileText(path);
+  std::vector<std::string> lines = std::move(file.lines);
+  std::vector<JunctionEntry> entries;
+  try {
+    CheckProjectLines(lines);
+    entries = ravovev::ReadJunctionList(lines);
+  } catch (const ProjectLineError& e) {
+    throw ProjectFileError(DescribeLineFault(path, e, [this](const std::string& key) { return Translate(key); }));
+  }
   ProjectData data = ParseHeaderData(lines[0]);
   int language = ParseHeaderLanguage(lines[0]);
 
@@ -327,9 +334,12 @@ void Planner::Open() {
   window_.tree_enabled = true;
   window_.commands_enabled = true;
   junctions_.SetEnabled(true);
+  if (file.converted_from_utf8) ui_.Inform(ReplaceAll(Translate("@Utf8Converted"), "%FILE%", path));
 }
 
 void Planner::WriteProject(const std::string& path) {
+  // A file the user protected is not replaced behind their back; Save as can take another name.
+  if (IsReadOnlyFile(path)) throw ProjectFileError("Cannot create file \"" + path + "\". " + Translate("@ReadOnlyFile"));
   int index = junctions_.Selected() >= 0 ? junctions_.Selected() : current_index_;
   StoreJunction(index);
   WriteProjectFile(path, lbFile_);
