@@ -92,6 +92,14 @@ PanelPointRow JunctionEditor::PointRow(int index) const {
           g.Cell(kGasket, r), g.Cell(kCoord, r), g.Cell(kPartnerCoord, r)};
 }
 
+const std::string& JunctionEditor::ElementPosition(int index) const {
+  return Rows()[static_cast<std::size_t>(index)].position;
+}
+
+const std::string& JunctionEditor::PointRowPosition(int index, bool partner) const {
+  return analysis_.stgPunkten.Cell(partner ? points_col::kPartnerCoord : points_col::kCoord, index + 1);
+}
+
 bool JunctionEditor::ShowHoverDefinition(int index) {
   const std::string& name = Rows()[static_cast<std::size_t>(index)].name;
   const std::vector<ProductTreeNode>& nodes = tree_.Nodes();

@@ -1,6 +1,7 @@
 #include "shell/planner.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "shell/platform_services.h"
 #include "util/directories.h"
@@ -61,6 +62,14 @@ class Planner::EditingForwarder : public EditingOperations {
   int SelectedElement() const override { return owner_.edit_.selected; }
   int PointRowCount() const override { return Target() ? Target()->PointRowCount() : 0; }
   PanelPointRow PointRow(int index) const override { return Target() ? Target()->PointRow(index) : PanelPointRow{}; }
+  const std::string& ElementPosition(int index) const override {
+    if (auto* t = owner_.editing_target_) return t->ElementPosition(index);
+    return std::as_const(owner_.table_)[static_cast<std::size_t>(index)].position;
+  }
+  const std::string& PointRowPosition(int index, bool partner) const override {
+    static const std::string kNone;
+    return Target() ? Target()->PointRowPosition(index, partner) : kNone;
+  }
   void SelectNearestElement(PlanePoint w) override {
     if (Target()) Target()->SelectNearestElement(w);
   }
