@@ -24,7 +24,7 @@
 #include "qt_translatable.h"
 #include "qt_ui_port.h"
 #include "selection_panel_widget.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "start_page.h"
 #include "window_filter.h"
 #include "zoom_panel_widget.h"

@@ -139,17 +139,16 @@ std::string PdfProjectPrint::Run() {
 
   PdfReport report(clock_);
   report.BeginDoc();
-  int width = planner_.Panel().SurfaceWidth();
-  int height = planner_.Panel().SurfaceHeight();
+  int width = planner_.SurfaceWidth();
+  int height = planner_.SurfaceHeight();
   if (width <= 0 || height <= 0) {
     width = kDefaultPictureWidth;
     height = kDefaultPictureHeight;
   }
   const int language = settings.ReadInt(settings::kLang);
   const int line_width = settings.ReadInt(settings::kPrintLineWidth);
-  const JunctionList& junctions = planner_.Junctions();
 
-  for (int i = 0; i < junctions.Count(); ++i) {
+  for (int i = 0; i < planner_.JunctionCount(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
     pass.Load(i);
@@ -162,9 +161,8 @@ std::string PdfProjectPrint::Run() {
     PageLayout& continuation = layout.ContinuationPage();
     page.Item(PdfPrintLayout::kPicture).box = PictureBox(width, height);
 
-    const JunctionEntry& entry = junctions.Entry(i);
-    std::string title = entry.name;
-    if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
+    std::string title = planner_.JunctionName(i);
+    if (planner_.JunctionIcon(i) == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
     page.Item(PdfPrintLayout::kJunctionTitle).text = title;
     continuation.Item(PdfPrintLayout::kContinuationTitle).text = title;
 
@@ -210,7 +208,7 @@ std::string PdfProjectPrint::Run() {
   Diagnostic("Pdf k\xE9sz");
   pass.Finish();
   if (FileExists(path)) ui_.OpenDocument(path);
-  planner_.View().ZoomAll();
+  planner_.ZoomAllView();
   return path;
 }
 

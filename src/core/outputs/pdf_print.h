@@ -12,7 +12,7 @@
 #include "junction/analysis.h"
 #include "outputs/junction_picture.h"
 #include "pdf/pdf_format.h"
-#include "shell/planner.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 
@@ -95,7 +95,7 @@ inline constexpr int kDefaultPictureHeight = 700;
 class PdfProjectPrint {
  public:
   // Everything must outlive the print. clock gives the document's dates.
-  PdfProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+  PdfProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                   std::function<PdfDateTime()> clock = CurrentPdfDateTime)
       : planner_(planner), ui_(ui), picture_(picture), bill_(bill), clock_(std::move(clock)) {}
 
@@ -107,8 +107,8 @@ class PdfProjectPrint {
  private:
   void Diagnostic(const std::string& text);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   JunctionPicture& picture_;
   ProjectBill& bill_;
   std::function<PdfDateTime()> clock_;

@@ -62,7 +62,7 @@ XlsxPrintTexts XlsxPrintTextsFor(int language) {
   return {"Projektname:", "Benennung:", "Datum:", "Autor:", "Punkte:", " Stk. ("};
 }
 
-XlsxProjectPrint::XlsxProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+XlsxProjectPrint::XlsxProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                                    WorkbookFactory make_workbook)
     : planner_(planner), ui_(ui), picture_(picture), bill_(bill), make_workbook_(std::move(make_workbook)) {
   if (!make_workbook_) make_workbook_ = [] { return std::make_unique<XlsxWorkbook>(); };
@@ -83,12 +83,11 @@ void XlsxProjectPrint::WriteProjectData(Workbook& book, int sheet) {
 void XlsxProjectPrint::FillJunctionSheet(Workbook& book, int sheet, int junction, const std::string& picture_path,
                                          const std::string& logo_path) {
   WriteProjectData(book, sheet);
-  const JunctionEntry& entry = planner_.Junctions().Entry(junction);
   book.SetCellText(sheet, 6, 1, texts_.junction_label);
   book.SetCellText(sheet, 7, 1, planner_.Translate("@Hinweiss"));
   if (!logo_path.empty()) book.InsertPicture(sheet, 3, 3, logo_path);
-  std::string title = entry.name;
-  if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
+  std::string title = planner_.JunctionName(junction);
+  if (planner_.JunctionIcon(junction) == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
   book.SetCellText(sheet, 6, 2, title);
 
   const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
@@ -132,7 +131,7 @@ std::string XlsxProjectPrint::Run() {
 
   ProjectOutputPass pass(planner_, ui_, PassRestore::ZoomBeforeBatchEnds);
 
-  const int count = planner_.Junctions().Count();
+  const int count = planner_.JunctionCount();
   std::vector<std::string> pictures;
   auto remove_pictures = [&] {
     for (const std::string& path : pictures) std::remove(path.c_str());
@@ -143,7 +142,7 @@ std::string XlsxProjectPrint::Run() {
     std::unique_ptr<Workbook> book = make_workbook_();
     const std::string summary_name = planner_.Translate("@Summary");
     std::vector<std::string> junction_names;
-    for (const JunctionEntry& entry : planner_.Junctions().Entries()) junction_names.push_back(entry.name);
+    for (int i = 0; i < count; ++i) junction_names.push_back(planner_.JunctionName(i));
     const std::vector<std::string> sheet_names =
         JunctionWorksheetNames(junction_names, {summary_name}, planner_.Translate("@Punkt"));
 

@@ -13,8 +13,7 @@
 #include "outputs/junction_picture.h"
 #include "outputs/pdf_print.h"
 #include "outputs/workbook/workbook.h"
-#include "shell/planner.h"
-#include "shell/ui_port.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 
@@ -62,7 +61,7 @@ class XlsxProjectPrint {
 
   // Everything must outlive the print. make_workbook gives the empty workbook to fill
   // (default: an .xlsx file).
-  XlsxProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+  XlsxProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                    WorkbookFactory make_workbook = {});
 
   // Writes the workbook, opens it through the UI port and returns its path. The junction
@@ -77,8 +76,8 @@ class XlsxProjectPrint {
   void FillSummarySheet(Workbook& book, int sheet, const std::string& logo_path);
   void WriteProjectData(Workbook& book, int sheet);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   JunctionPicture& picture_;
   ProjectBill& bill_;
   WorkbookFactory make_workbook_;

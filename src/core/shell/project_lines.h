@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "outputs/output_ports.h"
+
 namespace ravovev {
 
 class ProjectFileError : public std::runtime_error {
@@ -14,13 +16,8 @@ class ProjectFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The four texts of the project data page plus the interface language saved with them.
-struct ProjectData {
-  std::string name;         // "Projektname:"
-  std::string designation;  // "Benennung:"
-  std::string date;         // "Datum:" (free text)
-  std::string author;       // "Autor:"
-};
+// The four texts of the project data page (ProjectData, declared with the output ports
+// because the printed documents show them) plus the interface language saved with them.
 
 // Header line: name#designation#date#author#0#0#language.
 std::string FormatHeader(const ProjectData& data, int language);
