@@ -11,7 +11,8 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES := cmake g++ make ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev \
-            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil
+            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil \
+            xvfb
 
 DEMO := examples/demo_de.nuro
 

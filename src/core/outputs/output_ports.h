@@ -19,6 +19,11 @@ struct ProjectData {
   std::string author;       // "Autor:"
 };
 
+enum class Answer { Yes, No, Cancel, OK };
+
+// The buttons of a question box.
+enum class AnswerButtons { OK, YesNo, YesNoCancel };
+
 // Long commands (the outputs that load every junction in turn).
 //
 // How a window uses it: between BeginProgress and EndProgress it shows a busy cursor
@@ -35,9 +40,11 @@ class ProgressPort {
 };
 
 // The window as the outputs see it: status panels, cursor and repaints, progress,
-// messages and opening the written document.
+// questions, messages and opening the written document.
 class OutputUi : public PanelPort, public ProgressPort {
  public:
+  // A question captioned "RavoVEV"; the answer is one of the buttons offered.
+  virtual Answer Ask(const std::string& question, AnswerButtons buttons) = 0;
   // Information with an OK button.
   virtual void Inform(const std::string& text) = 0;
   // Opens a document with the desktop's associated application.

@@ -13,11 +13,6 @@
 
 namespace ravovev {
 
-enum class Answer { Yes, No, Cancel, OK };
-
-// The buttons of a question box.
-enum class AnswerButtons { OK, YesNo, YesNoCancel };
-
 // An open or save file dialog.
 struct FileDialogRequest {
   std::string default_extension;  // ".nuro"
@@ -33,8 +28,6 @@ struct FileDialogRequest {
 // need not care. The translation component's refusal message is shown as information.
 class UiPort : public TimerPort, public OutputUi, public LanguageMessages {
  public:
-  // A question; the answer is one of the buttons offered.
-  virtual Answer Ask(const std::string& question, AnswerButtons buttons) = 0;
   // The chosen path, or nothing when the dialog was cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> ChooseSaveFile(const FileDialogRequest& request) = 0;
