@@ -14,7 +14,7 @@
 #include "junction/analysis.h"
 #include "junction/element_table.h"
 #include "junction/joint_pairs.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/project_lines.h"
 #include "shell/quiet_ui_port.h"
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/quiet_ui_port.h"
 #include "zoom_panel_widget.h"
 

@@ -21,7 +21,7 @@
 #include "outputs/renderer_junction_drawing.h"
 #include "i18n/language_table.h"
 #include "pdf/pdf_report.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/project_lines.h"
 #include "shell/quiet_ui_port.h"
 #include "view/recording_canvas.h"

@@ -12,7 +12,7 @@
 #include "app/script_verbs.h"
 #include "cli_ui.h"
 #include "qpainter_canvas.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::cli {
 

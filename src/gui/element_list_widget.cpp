@@ -9,7 +9,7 @@
 #include "junction/element_table.h"
 #include "part_support.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

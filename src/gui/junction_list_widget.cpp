@@ -9,7 +9,7 @@
 #include "part_icons.h"
 #include "part_support.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

@@ -26,7 +26,7 @@
 #include "rotation_bar.h"
 #include "rotation_dialog.h"
 #include "selection_panel_widget.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "start_page.h"
 #include "window_filter.h"
 #include "zoom_panel_widget.h"

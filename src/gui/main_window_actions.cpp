@@ -25,7 +25,7 @@
 #include "qt_text.h"
 #include "qt_ui_port.h"
 #include "selection_panel_widget.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "start_page.h"
 #include "util/file_copy.h"
 #include "util/settings_table.h"

@@ -12,7 +12,7 @@
 #include "insert_drag.h"
 #include "part_support.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "text_filter.h"
 
 namespace ravovev::gui {

@@ -10,7 +10,7 @@
 #include <exception>
 
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

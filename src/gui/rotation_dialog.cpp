@@ -13,7 +13,7 @@
 #include "i18n/language_table.h"
 #include "i18n/multi_lang.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "util/settings_table.h"
 #include "util/separated_text.h"
 

@@ -17,7 +17,7 @@
 #include "part_icons.h"
 #include "part_support.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "util/numbers.h"
 
 namespace ravovev::gui {

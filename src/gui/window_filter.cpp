@@ -10,7 +10,7 @@
 
 #include "main_window.h"
 #include "qt_ui_port.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

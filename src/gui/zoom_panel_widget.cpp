@@ -14,7 +14,7 @@
 
 #include "drawing_surface.h"
 #include "qt_text.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fuzz_support.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/project_lines.h"
 #include "util/numbers.h"
 

@@ -15,7 +15,7 @@
 #include "outputs/pdf_print.h"
 #include "outputs/renderer_junction_drawing.h"
 #include "qimage_junction_picture.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/quiet_ui_port.h"
 #include "test_support.h"
 #include "util/codepage.h"

@@ -11,7 +11,7 @@
 
 #include "main_window.h"
 #include "rotation_bar.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "zoom_panel_widget.h"
 
 namespace ravovev::gui {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/ui_port.h"
 
 namespace ravovev::gui {

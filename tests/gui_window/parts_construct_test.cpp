@@ -8,7 +8,7 @@
 #include "junction_list_widget.h"
 #include "product_tree_widget.h"
 #include "selection_panel_widget.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/quiet_ui_port.h"
 #include "zoom_panel_widget.h"
 

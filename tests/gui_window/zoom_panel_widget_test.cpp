@@ -16,7 +16,7 @@
 
 #include "drawing_test_port.h"
 #include "rotation_bar.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "zoom_panel_widget.h"
 
 namespace ravovev::gui::test {

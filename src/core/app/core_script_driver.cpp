@@ -1,7 +1,7 @@
 #include "app/core_script_driver.h"
 
 #include "app/script_print.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev {
 

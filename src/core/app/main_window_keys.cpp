@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev {
 

@@ -4,7 +4,7 @@
 
 #include "app/script_verbs.h"
 #include "junction/connection_table.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "util/codepage.h"
 
 namespace ravovev {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/application.h"
+#include "app/application.h"
 #include "util/codepage.h"
 #include "util/separated_text.h"
 

@@ -111,18 +111,17 @@ std::string PdfProjectPrint::Run(const std::string& target) {
 
   PdfReport report(clock_);
   report.BeginDoc(PrintDocumentInfo(planner_.Data()), &file);
-  int width = planner_.Panel().SurfaceWidth();
-  int height = planner_.Panel().SurfaceHeight();
+  int width = planner_.SurfaceWidth();
+  int height = planner_.SurfaceHeight();
   if (width <= 0 || height <= 0) {
     width = kDefaultPictureWidth;
     height = kDefaultPictureHeight;
   }
   const int language = settings.ReadInt(settings::kLang);
   const int line_width = settings.ReadInt(settings::kPrintLineWidth);
-  const JunctionList& junctions = planner_.Junctions();
   RgbPicture drawing = RgbPicture::Sized(width, height);  // one buffer for every junction
 
-  for (int i = 0; i < junctions.Count(); ++i) {
+  for (int i = 0; i < planner_.JunctionCount(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
     pass.Load(i);
@@ -135,9 +134,8 @@ std::string PdfProjectPrint::Run(const std::string& target) {
     PageLayout& continuation = layout.ContinuationPage();
     page.Item(PdfPrintLayout::kPicture).box = PictureBox(width, height);
 
-    const JunctionEntry& entry = junctions.Entry(i);
-    std::string title = entry.name;
-    if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
+    std::string title = planner_.JunctionName(i);
+    if (planner_.JunctionIcon(i) == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
     page.Item(PdfPrintLayout::kJunctionTitle).text = title;
     continuation.Item(PdfPrintLayout::kContinuationTitle).text = title;
 
@@ -179,7 +177,7 @@ std::string PdfProjectPrint::Run(const std::string& target) {
   Diagnostic("Pdf k\xE9sz");
   pass.Finish();
   if (FileExists(path)) ui_.OpenDocument(path);
-  planner_.View().ZoomAll();
+  planner_.ZoomAllView();
   return path;
 }
 

@@ -12,9 +12,9 @@
 #include "junction/analysis.h"
 #include "outputs/bill_layout.h"
 #include "outputs/junction_picture.h"
+#include "outputs/output_ports.h"
 #include "pdf/pdf_format.h"
 #include "pdf/pdf_report.h"
-#include "shell/planner.h"
 
 namespace ravovev {
 
@@ -81,7 +81,7 @@ inline constexpr int kDefaultPictureHeight = 700;
 class PdfProjectPrint {
  public:
   // Everything must outlive the print. clock gives the document's dates.
-  PdfProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+  PdfProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                   std::function<PdfDateTime()> clock = CurrentPdfDateTime)
       : planner_(planner), ui_(ui), picture_(picture), bill_(bill), clock_(std::move(clock)) {}
 
@@ -95,8 +95,8 @@ class PdfProjectPrint {
  private:
   void Diagnostic(const std::string& text);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   JunctionPicture& picture_;
   ProjectBill& bill_;
   std::function<PdfDateTime()> clock_;

@@ -10,7 +10,7 @@
 #include "i18n/translatable_component.h"
 #include "pdf/pdf_images.h"
 #include "pdf/pdf_report.h"
-#include "shell/project_lines.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 

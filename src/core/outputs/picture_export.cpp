@@ -20,8 +20,8 @@ std::string PictureExportPath(const std::string& temp_dir, const ClockTime& time
 }
 
 std::string PictureExport::Run(const std::string& target) {
-  int width = planner_.Panel().SurfaceWidth();
-  int height = planner_.Panel().SurfaceHeight();
+  int width = planner_.SurfaceWidth();
+  int height = planner_.SurfaceHeight();
   if (width <= 0 || height <= 0) {
     width = kDefaultPictureWidth;
     height = kDefaultPictureHeight;
@@ -37,11 +37,11 @@ std::string PictureExport::Run(const std::string& target) {
     WriteOutputFile(path, jpeg);
   } catch (...) {
     ui_.Repaint();
-    planner_.View().ZoomAll();
+    planner_.ZoomAllView();
     throw;
   }
   ui_.Repaint();
-  planner_.View().ZoomAll();
+  planner_.ZoomAllView();
   ui_.OpenDocument(path);
   return path;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "outputs/junction_picture.h"
-#include "shell/planner.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 
@@ -25,7 +25,7 @@ std::string PictureExportPath(const std::string& temp_dir, const ClockTime& time
 class PictureExport {
  public:
   // Everything must outlive the export.
-  PictureExport(Planner& planner, UiPort& ui, JunctionPicture& picture,
+  PictureExport(OutputProject& planner, OutputUi& ui, JunctionPicture& picture,
                 std::function<ClockTime()> clock = LocalClockTime)
       : planner_(planner), ui_(ui), picture_(picture), clock_(std::move(clock)) {}
 
@@ -37,8 +37,8 @@ class PictureExport {
   std::string Run(const std::string& target = {});
 
  private:
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   JunctionPicture& picture_;
   std::function<ClockTime()> clock_;
 };

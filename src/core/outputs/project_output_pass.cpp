@@ -2,14 +2,14 @@
 
 namespace ravovev {
 
-ProjectOutputPass::ProjectOutputPass(Planner& planner, UiPort& ui, PassRestore order)
+ProjectOutputPass::ProjectOutputPass(OutputProject& planner, OutputUi& ui, PassRestore order)
     : planner_(planner),
       ui_(ui),
       order_(order),
-      remembered_(planner.CurrentJunction() >= 0 ? planner.CurrentJunction() : planner.Junctions().Selected()) {
+      remembered_(planner.CurrentJunction() >= 0 ? planner.CurrentJunction() : planner.SelectedJunction()) {
   planner_.StoreJunction(remembered_);
   planner_.SetBatchOutput(true);
-  ui_.BeginProgress(planner_.Junctions().Count());
+  ui_.BeginProgress(planner_.JunctionCount());
 }
 
 ProjectOutputPass::~ProjectOutputPass() {
@@ -23,20 +23,20 @@ ProjectOutputPass::~ProjectOutputPass() {
 }
 
 void ProjectOutputPass::Load(int index) {
-  if (!ui_.StepProgress(index + 1, planner_.Junctions().Count())) throw OutputCancelled();
+  if (!ui_.StepProgress(index + 1, planner_.JunctionCount())) throw OutputCancelled();
   planner_.LoadJunction(index);
 }
 
 void ProjectOutputPass::Finish() {
   finished_ = true;
   struct End {
-    UiPort& ui;
+    OutputUi& ui;
     ~End() { ui.EndProgress(); }
   } end{ui_};
   Restore(true);
 }
 
-void ProjectOutputPass::Diagnostic(Planner& planner, UiPort& ui, const std::string& text) {
+void ProjectOutputPass::Diagnostic(OutputProject& planner, OutputUi& ui, const std::string& text) {
   if (planner.DiagnosticLevel() == 1) ui.Inform(text);
 }
 
@@ -44,7 +44,7 @@ void ProjectOutputPass::Restore(bool report) {
   if (order_ == PassRestore::ZoomBeforeBatchEnds) {
     planner_.SelectJunction(remembered_);
     planner_.LoadJunction(remembered_);
-    planner_.View().ZoomAll();
+    planner_.ZoomAllView();
     planner_.SetBatchOutput(false);
     return;
   }
@@ -58,7 +58,7 @@ void ProjectOutputPass::Restore(bool report) {
   planner_.LoadJunction(remembered_);
   planner_.SetBatchOutput(false);
   step("openpointfromlistbox(iOld)");
-  planner_.View().ZoomAll();
+  planner_.ZoomAllView();
 }
 
 }  // namespace ravovev

@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/planner.h"
-#include "shell/ui_port.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 
@@ -27,7 +26,7 @@ enum class PassRestore { ThroughFirstJunction, ZoomBeforeBatchEnds };
 
 class ProjectOutputPass {
  public:
-  ProjectOutputPass(Planner& planner, UiPort& ui, PassRestore order = PassRestore::ThroughFirstJunction);
+  ProjectOutputPass(OutputProject& planner, OutputUi& ui, PassRestore order = PassRestore::ThroughFirstJunction);
   // A pass left without Finish (the command failed) restores quietly; the command's own
   // error is the one that is reported.
   ~ProjectOutputPass();
@@ -44,13 +43,13 @@ class ProjectOutputPass {
   void Finish();
 
   // A step message, shown only at diagnostic level 1.
-  static void Diagnostic(Planner& planner, UiPort& ui, const std::string& text);
+  static void Diagnostic(OutputProject& planner, OutputUi& ui, const std::string& text);
 
  private:
   void Restore(bool report);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   PassRestore order_;
   int remembered_;
   bool finished_ = false;

@@ -212,7 +212,7 @@ std::string TenderTextOutput::Run(const std::string& target) {
   bill_.ClearTotals();
   Diagnostic("iOld kap \xE9rt\xE9ket");
   const TenderPageSettings page = ReadTenderPageSettings(settings);
-  for (int i = 0; i < planner_.Junctions().Count(); ++i) {
+  for (int i = 0; i < planner_.JunctionCount(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
     pass.Load(i);

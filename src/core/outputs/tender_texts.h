@@ -18,8 +18,7 @@
 #include "grid/string_grid.h"
 #include "outputs/pdf_print.h"
 #include "outputs/rtf/rtf_document.h"
-#include "shell/planner.h"
-#include "shell/ui_port.h"
+#include "outputs/output_ports.h"
 #include "util/settings_table.h"
 
 namespace ravovev {
@@ -107,7 +106,7 @@ class TenderTextOutput {
  public:
   // Everything must outlive the command. The catalogue is the element catalogue in the
   // active language.
-  TenderTextOutput(Planner& planner, UiPort& ui, ProjectBill& bill, const Catalogue& catalogue)
+  TenderTextOutput(OutputProject& planner, OutputUi& ui, ProjectBill& bill, const Catalogue& catalogue)
       : planner_(planner), ui_(ui), bill_(bill), catalogue_(catalogue) {}
 
   // Writes the document to target (empty: beside the project, or in the temporary
@@ -118,8 +117,8 @@ class TenderTextOutput {
  private:
   void Diagnostic(const std::string& text);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   ProjectBill& bill_;
   const Catalogue& catalogue_;
 };

@@ -63,7 +63,7 @@ XlsxPrintTexts XlsxPrintTextsFor(int language) {
   return {"Projektname:", "Benennung:", "Datum:", "Autor:", "Punkte:", " Stk. ("};
 }
 
-XlsxProjectPrint::XlsxProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+XlsxProjectPrint::XlsxProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                                    WorkbookFactory make_workbook)
     : planner_(planner), ui_(ui), picture_(picture), bill_(bill), make_workbook_(std::move(make_workbook)) {
   if (!make_workbook_) make_workbook_ = [] { return std::make_unique<XlsxWorkbook>(); };
@@ -84,12 +84,11 @@ void XlsxProjectPrint::WriteProjectData(Workbook& book, int sheet) {
 void XlsxProjectPrint::FillJunctionSheet(Workbook& book, int sheet, int junction, std::string picture_jpeg,
                                          const std::string& logo) {
   WriteProjectData(book, sheet);
-  const JunctionEntry& entry = planner_.Junctions().Entry(junction);
   book.SetCellText(sheet, 6, 1, texts_.junction_label);
   book.SetCellText(sheet, 7, 1, planner_.Translate("@Hinweiss"));
   if (!logo.empty()) book.InsertPictureBytes(sheet, 3, 3, logo);
-  std::string title = entry.name;
-  if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
+  std::string title = planner_.JunctionName(junction);
+  if (planner_.JunctionIcon(junction) == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
   book.SetCellText(sheet, 6, 2, title);
 
   const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
@@ -154,13 +153,13 @@ std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_rep
   ProjectOutputPass pass(planner_, ui_, PassRestore::ZoomBeforeBatchEnds);
 
   // On an error the pass puts the project back as it was.
-  const int count = planner_.Junctions().Count();
+  const int count = planner_.JunctionCount();
   {
     bill_.ClearTotals();
     std::unique_ptr<Workbook> book = make_workbook_();
     const std::string summary_name = planner_.Translate("@Summary");
     std::vector<std::string> junction_names;
-    for (const JunctionEntry& entry : planner_.Junctions().Entries()) junction_names.push_back(entry.name);
+    for (int i = 0; i < count; ++i) junction_names.push_back(planner_.JunctionName(i));
     const std::vector<std::string> sheet_names =
         JunctionWorksheetNames(junction_names, {summary_name}, planner_.Translate("@Punkt"));
 

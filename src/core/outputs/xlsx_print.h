@@ -11,10 +11,9 @@
 
 #include "grid/string_grid.h"
 #include "outputs/junction_picture.h"
+#include "outputs/output_ports.h"
 #include "outputs/pdf_print.h"
 #include "outputs/workbook/workbook.h"
-#include "shell/planner.h"
-#include "shell/ui_port.h"
 
 namespace ravovev {
 
@@ -62,7 +61,7 @@ class XlsxProjectPrint {
 
   // Everything must outlive the print. make_workbook gives the empty workbook to fill
   // (default: an .xlsx file).
-  XlsxProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
+  XlsxProjectPrint(OutputProject& planner, OutputUi& ui, JunctionPicture& picture, ProjectBill& bill,
                    WorkbookFactory make_workbook = {});
 
   // Writes the workbook to target (empty: beside the project, or in the temporary
@@ -80,8 +79,8 @@ class XlsxProjectPrint {
   void FillSummarySheet(Workbook& book, int sheet, const std::string& logo);
   void WriteProjectData(Workbook& book, int sheet);
 
-  Planner& planner_;
-  UiPort& ui_;
+  OutputProject& planner_;
+  OutputUi& ui_;
   JunctionPicture& picture_;
   ProjectBill& bill_;
   WorkbookFactory make_workbook_;

@@ -6,6 +6,7 @@
 #include "shell/platform_services.h"
 #include "util/directories.h"
 #include "util/file_copy.h"
+#include "util/path_text.h"
 #include "util/separated_text.h"
 #include "util/settings_file.h"
 #include "util/text_file.h"
@@ -147,8 +148,9 @@ void Planner::Analyse() {
 }
 
 void Planner::ShowProjectInCaption() {
-  ui_.SetStatus(1, project_file_name_);
-  caption_ = Translate("%Form%") + FileNameOf(project_file_name_);
+  // The path is file-system bytes; the caption and the status panel are CP1252 text.
+  ui_.SetStatus(1, PathText(project_file_name_));
+  caption_ = Translate("%Form%") + PathText(FileNameOf(project_file_name_));
 }
 
 std::string Planner::ProposedName(int number) const { return Translate("@Punkt") + " " + std::to_string(number); }
@@ -393,7 +395,7 @@ void Planner::ShowProjectData() {
 bool Planner::ConfirmProjectData(const ProjectData& data) {
   if (!IsStorableName(data.name) || !IsStorableName(data.designation) || !IsStorableName(data.date) ||
       !IsStorableName(data.author)) {
-    ui_.Inform(kHashInProjectData);
+    ui_.Inform(Translate("@HashInProjectData"));
     return false;
   }
   data_ = data;
@@ -413,7 +415,7 @@ bool Planner::ConfirmProjectData(const ProjectData& data) {
     current_index_ = 0;  // so that leaving this junction stores it
     edit_.interactive = true;
   }
-  caption_ = Translate("%Form%") + FileNameOf(project_file_name_);
+  caption_ = Translate("%Form%") + PathText(FileNameOf(project_file_name_));
   window_.project_name_field = data_.name;
   window_.start_page_visible = false;
   window_.start_page_on_data_page = false;

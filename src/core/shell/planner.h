@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "i18n/multi_lang.h"
+#include "outputs/output_ports.h"
 #include "junction/element_table.h"
 #include "shell/help_documents.h"
 #include "shell/junction_list.h"
@@ -77,7 +78,7 @@ struct WindowState {
   std::string project_name_field;  // right end of the tool bar
 };
 
-class Planner {
+class Planner : public OutputProject {
  public:
   static constexpr int kStartTimer = 4001;
   static constexpr int kSaveReminder = 4002;
@@ -90,7 +91,7 @@ class Planner {
   // ui and the optional external window must outlive the Planner. `window` receives the
   // main window's translated texts; without it only the caption is kept.
   Planner(UiPort& ui, PlannerSetup setup, TranslatableWindow* window = nullptr);
-  ~Planner();
+  ~Planner() override;
   Planner(const Planner&) = delete;
   Planner& operator=(const Planner&) = delete;
 
@@ -115,8 +116,8 @@ class Planner {
   // text contains '#', in which case nothing changes.
   bool ConfirmProjectData(const ProjectData& data);
   void OpenFromWelcome();
-  void StoreJunction(int index);
-  void LoadJunction(int index);
+  void StoreJunction(int index) override;
+  void LoadJunction(int index) override;
   void ReadJunctionList();
 
   // --- junction list
@@ -125,7 +126,7 @@ class Planner {
   void RenameJunction();
   void DeleteJunction();
   // The user selects entry `index` of the list (-1: an empty area was clicked).
-  void SelectJunction(int index);
+  void SelectJunction(int index) override;
 
   // --- language
   void SwitchLanguage(int language);
@@ -146,18 +147,18 @@ class Planner {
   int CheckCompletenessMark();
 
   // --- state
-  std::string Translate(const std::string& key) const { return lang_.Translate(key); }
-  int ActiveLanguage() const { return lang_.ActiveLanguage(); }
-  int DiagnosticLevel() const { return diagnostic_level_; }
+  std::string Translate(const std::string& key) const override { return lang_.Translate(key); }
+  int ActiveLanguage() const override { return lang_.ActiveLanguage(); }
+  int DiagnosticLevel() const override { return diagnostic_level_; }
   const std::string& Caption() const { return caption_; }
   const std::string& StartFile() const { return start_file_; }
-  const std::string& ProjectFileName() const { return project_file_name_; }
-  const ProjectData& Data() const { return data_; }
+  const std::string& ProjectFileName() const override { return project_file_name_; }
+  const ProjectData& Data() const override { return data_; }
   const std::vector<std::string>& Lines() const { return lbFile_; }
   const JunctionList& Junctions() const { return junctions_; }
-  int CurrentJunction() const { return current_index_; }
+  int CurrentJunction() const override { return current_index_; }
   const std::string& CurrentJunctionName() const { return current_name_; }
-  ElementTable& Elements() { return table_; }
+  ElementTable& Elements() override { return table_; }
   const ElementTable& Elements() const { return table_; }
   int SelectedElement() const { return edit_.selected; }
   void SetSelectedElement(int index);
@@ -168,13 +169,21 @@ class Planner {
   EditSession& Session() { return edit_; }
   const EditSession& Session() const { return edit_; }
   bool BatchOutput() const { return batch_output_; }
-  void SetBatchOutput(bool on) { batch_output_ = on; }
+  void SetBatchOutput(bool on) override { batch_output_ = on; }
   bool InsertPending() const { return panel_.InsertPending(); }
   const WindowState& Window() const { return window_; }
   ZoomPanel& Panel() { return panel_; }
   ViewCommands& View() { return view_; }
   const DisplayOptions& Display() const { return view_.Options(); }
-  const SettingsLocation& Settings() const { return settings_; }
+  const SettingsLocation& Settings() const override { return settings_; }
+  // --- the project as the outputs see it (OutputProject)
+  int JunctionCount() const override { return junctions_.Count(); }
+  const std::string& JunctionName(int index) const override { return junctions_.Entry(index).name; }
+  int JunctionIcon(int index) const override { return junctions_.Entry(index).icon; }
+  int SelectedJunction() const override { return junctions_.Selected(); }
+  int SurfaceWidth() const override { return panel_.SurfaceWidth(); }
+  int SurfaceHeight() const override { return panel_.SurfaceHeight(); }
+  void ZoomAllView() override { view_.ZoomAll(); }
   // The editing side of the drawing panel (insert, move ...); null restores the
   // built-in one that only reads the element table.
   void SetEditing(EditingOperations* editing) { editing_target_ = editing; }

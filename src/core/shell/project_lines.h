@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "util/numbers.h"
+#include "outputs/output_ports.h"
 
 namespace ravovev {
 
@@ -18,13 +19,8 @@ class ProjectFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The four texts of the project data page plus the interface language saved with them.
-struct ProjectData {
-  std::string name;         // "Projektname:"
-  std::string designation;  // "Benennung:"
-  std::string date;         // "Datum:" (free text)
-  std::string author;       // "Autor:"
-};
+// The four texts of the project data page (ProjectData, declared with the output ports
+// because the printed documents show them) plus the interface language saved with them.
 
 // Header line: name#designation#date#author#0#0#language.
 std::string FormatHeader(const ProjectData& data, int language);

@@ -7,7 +7,7 @@
 #include "../planner/fake_ui.h"
 #include "output_test_support.h"
 #include "outputs/tender_texts.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "test_support.h"
 #include "util/text_file.h"
 

@@ -12,7 +12,7 @@
 
 #include "../outputs_tender/output_test_support.h"
 #include "../planner/planner_harness.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "junction/completeness.h"
 #include "outputs/workbook/xlsx_workbook.h"
 #include "test_support.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake_ui.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "test_support.h"
 
 namespace ravovev::test {

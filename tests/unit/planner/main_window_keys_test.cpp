@@ -8,7 +8,7 @@
 
 #include "app/main_window_keys.h"
 #include "fake_ui.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "test_support.h"
 
 namespace ravovev::test {

@@ -274,7 +274,11 @@ TEST(PlannerProject, NewProjectFromTheWelcomePageAndTheSaveReminder) {
   // '#' in the project data is refused before anything changes.
   ProjectData bad{"Nord#2", "B", "D", "A"};
   EXPECT_FALSE(p.ConfirmProjectData(bad));
+  EXPECT_EQ(h.ui.messages.back(), "Das Zeichen '#' darf in den Projektangaben nicht vorkommen.");
+  p.SwitchLanguage(1);
+  EXPECT_FALSE(p.ConfirmProjectData(bad));
   EXPECT_EQ(h.ui.messages.back(), Planner::kHashInProjectData);
+  p.SwitchLanguage(0);
   EXPECT_TRUE(p.ProjectFileName().empty());
 
   ASSERT_TRUE(p.ConfirmProjectData({"Nord", "Leitung", "1.1.2025", "Ich"}));

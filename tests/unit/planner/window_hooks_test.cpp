@@ -9,7 +9,7 @@
 #include "fake_ui.h"
 #include "outputs/project_output_pass.h"
 #include "outputs/tender_texts.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "test_support.h"
 #include "view/recording_canvas.h"
 

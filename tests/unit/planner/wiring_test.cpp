@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "planner_harness.h"
-#include "shell/planner_wiring.h"
+#include "app/planner_wiring.h"
 
 namespace ravovev::test {
 namespace {

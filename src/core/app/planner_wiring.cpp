@@ -1,4 +1,4 @@
-#include "shell/planner_wiring.h"
+#include "app/planner_wiring.h"
 
 namespace ravovev {
 

@@ -1,4 +1,4 @@
-#include "shell/application.h"
+#include "app/application.h"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 #include "i18n/language_table.h"
 #include "junction/completeness.h"
 #include "junction/joint_pairs.h"
-#include "shell/planner_wiring.h"
+#include "app/planner_wiring.h"
 
 namespace ravovev {
 
