@@ -23,6 +23,8 @@
 #include "qt_text.h"
 #include "qt_translatable.h"
 #include "qt_ui_port.h"
+#include "rotation_bar.h"
+#include "rotation_dialog.h"
 #include "selection_panel_widget.h"
 #include "shell/application.h"
 #include "start_page.h"
@@ -65,11 +67,10 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
   BuildStartPage();
   ConnectCommands();
   ConnectParts();
-  ui_->SetCursorWidget(zoom_);
-  ui_->SetRepaint([this] {
-    app_->Main().Panel().Paint();
-    zoom_->update();
-  });
+  // The drawing panel draws synchronously into its back buffer; the cursor belongs to
+  // its drawing surface only (not to the scroll bars and zoom buttons).
+  ui_->SetCursorWidget(zoom_->Surface());
+  ui_->SetRepaint([this] { zoom_->Repaint(); });
   translatable_->Invalidate();
   if (options.remember_geometry) RestoreGeometry();
 
@@ -82,6 +83,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 
 MainWindow::~MainWindow() {
   if (windowHandle() && filter_) windowHandle()->removeEventFilter(filter_.get());
+  // The rotation dialog unregisters itself from the application.
+  delete rotation_dialog_;
+  rotation_dialog_ = nullptr;
   // The parts refer to the application: they go before it.
   delete takeCentralWidget();
   delete start_page_;
@@ -178,6 +182,21 @@ void MainWindow::BuildCentre() {
   setTabOrder(selection_, zoom_);
   setTabOrder(zoom_, junctions_);
   setTabOrder(junctions_, elements_);
+
+  // The drawing panel's and the rotation bar's own core calls count as core calls (the
+  // timers wait); their failures are shown like any command's.
+  auto scope = [this](const std::function<void()>& call) {
+    QtUiPort::CoreCall mark(*ui_);
+    call();
+  };
+  auto inform = [this](const QString& message) { ui_->Inform(FromQString(message)); };
+  zoom_->SetCoreCallScope(scope);
+  connect(zoom_, &ZoomPanelWidget::coreFailed, this, inform);
+  rotation_bar_ = new RotationBar(*app_, this);
+  rotation_bar_->SetCoreCallScope(scope);
+  connect(rotation_bar_, &RotationBar::coreChanged, this, &MainWindow::PartChanged);
+  connect(rotation_bar_, &RotationBar::coreFailed, this, inform);
+  rotation_dialog_ = new RotationDialog(*app_, this);
 }
 
 void MainWindow::BuildStartPage() {
@@ -216,6 +235,7 @@ void MainWindow::Sync() {
   tree_->Sync();
   selection_->Sync();
   zoom_->Sync();
+  if (rotation_bar_) rotation_bar_->Sync(zoom_);
   junctions_->Sync();
   elements_->Sync();
 
@@ -302,9 +322,10 @@ void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // Becoming active redraws the junction, unless a command is running or an inverted
   // preview is on the drawing.
+  // (The drawing panel repaints once the drag has ended.)
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && app_ && started_ && !ui_->InCoreCall() &&
-      app_->Main().Interactive() && RepaintAllowed())
-    ui_->Repaint();
+      app_->Main().Interactive())
+    zoom_->RequestRepaint();
 }
 
 // ---------------------------------------------------------------- closing

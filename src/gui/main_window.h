@@ -30,6 +30,8 @@ class JunctionListWidget;
 class ProductTreeWidget;
 class QtTranslatableWindow;
 class QtUiPort;
+class RotationBar;
+class RotationDialog;
 class SelectionPanelWidget;
 class StartPage;
 class WindowFilter;
@@ -134,6 +136,8 @@ class MainWindow : public QMainWindow {
   JunctionListWidget* junctions_ = nullptr;
   ElementListWidget* elements_ = nullptr;
   StartPage* start_page_ = nullptr;
+  RotationBar* rotation_bar_ = nullptr;  // floats over the window, shown while the editor says so
+  RotationDialog* rotation_dialog_ = nullptr;  // the application's rotation dialog; goes before it
 
   std::string shown_project_name_;  // last value pushed into edProjectName
   int header_language_ = -1;         // language of the header picture shown

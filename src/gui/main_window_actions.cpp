@@ -234,9 +234,10 @@ void MainWindow::ConnectCommands() {
   connect(actions_.at("actManualSave"), &QAction::triggered, this, [this] { SaveManual(); });
   connect(actions_.at("actInfo"), &QAction::triggered, this, [this] { ShowAbout(); });
   on("actDelete", edit(&JunctionEditor::DeleteElement));
-  on("actRotationBar", [this, &main] {
+  on("actRotationBar", [this] {
     app_->Edit([](JunctionEditor& e) { e.ShowRotationBar(); });
-    main.Panel().Paint();
+    // Through the drawing panel, which knows when this wipes a drag preview.
+    zoom_->Repaint();
   });
   on("actDrehen", edit(&JunctionEditor::RotateElement));
   on("actMirrorH", edit(&JunctionEditor::MirrorHorizontal));
