@@ -1,7 +1,7 @@
 # RavoVEV — the two commands of a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program with the demo project
 #   make test   install what is missing, build, run every test (CTest's summary last)
-# Further targets: build, sanitize-test, bench, fuzz, catalogue, clean.
+# Further targets: build, sanitize-test, bench, fuzz, catalogue, icons, clean.
 
 BUILD      ?= build
 JOBS       ?= 2
@@ -11,11 +11,12 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 PACKAGES := cmake g++ make ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev \
-            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil
+            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil \
+            xvfb xauth
 
 DEMO := examples/demo_de.nuro
 
-.PHONY: deps configure build run test sanitize-test bench fuzz catalogue clean
+.PHONY: deps configure build run test sanitize-test bench fuzz catalogue icons clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -60,6 +61,12 @@ catalogue:
 	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
 	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
 	python3 tools/catalogue/generate.py
+
+# Redraws the window's icons (resources/icons/<objectName>.png).
+icons:
+	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
+	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
+	python3 tools/icons/generate.py
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

@@ -82,10 +82,20 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 
 MainWindow::~MainWindow() {
   if (windowHandle() && filter_) windowHandle()->removeEventFilter(filter_.get());
-  // The parts refer to the application: they go before it.
+  filter_.reset();
+  // The parts refer to the application: they go before it, and the application before
+  // the UI port it talks to. Events raised while the base class takes the remaining
+  // widgets down find no model (app_ is null) and do nothing.
   delete takeCentralWidget();
+  tree_ = nullptr;
+  selection_ = nullptr;
+  zoom_ = nullptr;
+  junctions_ = nullptr;
+  elements_ = nullptr;
   delete start_page_;
   start_page_ = nullptr;
+  ui_->SetTimerHandler({}, {});
+  app_.reset();
 }
 
 void MainWindow::Start(const std::string& first_parameter) {
@@ -102,6 +112,8 @@ QAction* MainWindow::Action(const QString& name) const {
 }
 
 void MainWindow::Run(const std::function<void()>& command, bool busy) {
+  // A command may switch the language; the walk then sees the controls as they are now.
+  translatable_->Invalidate();
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     QtUiPort::CoreCall call(*ui_);
@@ -279,16 +291,22 @@ void MainWindow::SyncStartPage() {
 void MainWindow::ShowHeaderPicture(int language) {
   if (language == header_language_) return;
   header_language_ = language;
+  // A new language was applied by the walk: renew what assistive technology reads.
+  RenewAccessibleNames(this);
+  const Planner& main = app_->Main();
+  const std::pair<const char*, const char*> lists[] = {
+      {"TreeView1", "@AccTree"}, {"ZoomBox", "@AccDrawing"}, {"ListView3", "@AccJunctions"}, {"ListView1", "@AccElements"}};
+  for (const auto& [name, key] : lists)
+    if (auto* widget = findChild<QWidget*>(name)) widget->setAccessibleName(ToQString(main.Translate(key)));
   const QString file = QString::fromStdString(options_.program_dir) +
                        (language == 0 ? "resources/jpg/Header_NURO-CAD_de.jpg" : "resources/jpg/Header_NURO-CAD_en.jpg");
   start_page_->SetHeader(QPixmap(file));
 }
 
 void MainWindow::AfterLanguageWalk() {
-  // The walk rewrote captions and hints: renew what assistive technology reads.
+  // The walk ran again (also for the language already shown): renew what assistive
+  // technology reads.
   header_language_ = -1;
-  RenewAccessibleNames(this);
-  RenewAccessibleNames(start_page_);
   Sync();
 }
 
