@@ -88,9 +88,10 @@ struct Bench {
   LibrarySymbolBlocks blocks{stores.Library()};
   NoPictures pictures;
   ElementTable table;
-  int selected = -1;
-  bool interactive = true;
-  SnapshotLines undo;
+  EditSession session{-1, true, {}};
+  int& selected = session.selected;
+  bool& interactive = session.interactive;
+  UndoList& undo = session.undo;
   ConnectionTable conn;
   JunctionAnalysis analysis;
   NullCanvas canvas;
@@ -100,7 +101,7 @@ struct Bench {
   JunctionRenderer renderer{drawing, blocks, table, conn, display, interactive};
   QuietScreen screen;
   QuietPort port;
-  JunctionEditor editor{EditorContext{table, selected, interactive, undo, conn, analysis, drawing, blocks,
+  JunctionEditor editor{EditorContext{table, session, conn, analysis, drawing, blocks,
                                       stores.Elements(), stores.Tree(), selection, gaskets},
                         panel, screen, screen, port};
   ZoomPanel panel{screen, screen, editor};

@@ -1,9 +1,13 @@
-// The PDF project print of a generated project of 100 junctions: the whole command and
-// its parts — drawing a junction picture, encoding it as JPEG, writing the document.
+// The PDF project print of a generated project of 100 junctions: the whole command, its
+// floor (drawing, JPEG encoding and writing the pages, nothing else) and its parts —
+// drawing a junction picture, encoding it as JPEG, writing the document.
 // With the GUI the pictures are drawn on a QImage as in the program; without it the
 // drawing goes to the recording canvas and the picture is plain white.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -38,10 +42,10 @@ class RecordingPicture : public JunctionPicture {
  public:
   explicit RecordingPicture(JunctionDrawing& drawing) : drawing_(drawing) {}
   void FitForPicture() override { drawing_.FitForPicture(); }
-  RgbPicture Draw(int width, int height, int line_width) override {
-    RecordingCanvas canvas(width, height);
+  void DrawInto(RgbPicture& picture, int line_width) override {
+    RecordingCanvas canvas(picture.width, picture.height);
     drawing_.DrawOn(canvas, line_width);
-    return RgbPicture::Filled(width, height, 0xFFFFFF);
+    picture = RgbPicture::Filled(picture.width, picture.height, 0xFFFFFF);
   }
 
  private:
@@ -119,6 +123,53 @@ void BM_PdfPrintWholeCommand(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PdfPrintWholeCommand)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor of the print, in the same run: what no print of these pages can avoid —
+// drawing each junction's picture into one pixel buffer, encoding it with libjpeg and
+// writing a page that shows it into a file — without the bills, the layout and the
+// loading of the junctions. The junctions are loaded and fitted before the clock runs.
+void BM_PdfPrintFloor(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Setup setup(count);
+  Planner& main = setup.app->Main();
+  const std::string path = (setup.folder / "floor.pdf").string();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::vector<long> offsets;
+    std::string head = "%PDF-1.2 \r\n";
+    std::fwrite(head.data(), 1, head.size(), file);
+    RgbPicture picture = RgbPicture::Sized(kDefaultPictureWidth, kDefaultPictureHeight);
+    for (int i = 0; i < count; ++i) {
+      state.PauseTiming();
+      main.LoadJunction(i);
+      setup.picture->FitForPicture();
+      state.ResumeTiming();
+      setup.picture->DrawInto(picture, 4);
+      const std::string jpeg = EncodeJpeg(picture);
+      const std::string content = "q 583 0 0 406 5 377 cm /I Do Q\n";
+      const int number = 3 * i + 3;
+      std::string page;
+      offsets.push_back(std::ftell(file));
+      page += std::to_string(number) + " 0 obj\r\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 596 842] /Resources << "
+              "/XObject << /I " + std::to_string(number + 2) + " 0 R >> >> /Contents " + std::to_string(number + 1) +
+              " 0 R >>\r\nendobj\r\n";
+      page += std::to_string(number + 1) + " 0 obj\r\n<< /Length " + std::to_string(content.size()) +
+              " >>\r\nstream\r\n" + content + "\nendstream\r\nendobj\r\n";
+      page += std::to_string(number + 2) + " 0 obj\r\n<< /Type /XObject /Subtype /Image /Width 1000 /Height 700 "
+              "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode /Length " + std::to_string(jpeg.size()) +
+              " >>\r\nstream\r\n";
+      std::fwrite(page.data(), 1, page.size(), file);
+      std::fwrite(jpeg.data(), 1, jpeg.size(), file);
+      const std::string end = "\nendstream\r\nendobj\r\n";
+      std::fwrite(end.data(), 1, end.size(), file);
+    }
+    std::fflush(file);
+    fsync(fileno(file));
+    std::fclose(file);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PdfPrintFloor)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawJunctionPicture(benchmark::State& state) {
   Setup setup(1);

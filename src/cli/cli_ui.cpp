@@ -76,32 +76,4 @@ void CliUi::Repaint() {
   if (on_repaint) on_repaint();
 }
 
-void CliUi::StartTimer(int id, int ms) { timers_[id] = {ms, now_ + ms}; }
-void CliUi::StopTimer(int id) { timers_.erase(id); }
-
-void CliUi::Advance(long long ms) {
-  const long long end = now_ + ms;
-  for (;;) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it)
-      if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) next = it;
-    if (next == timers_.end()) break;
-    now_ = next->second.due;
-    const int id = next->first;
-    next->second.due += next->second.interval;
-    if (on_timer) on_timer(id);
-  }
-  now_ = end;
-}
-
-void CliUi::RunDueTimers(const std::function<bool(int id)>& ignored, int limit) {
-  for (int i = 0; i < limit; ++i) {
-    auto next = timers_.end();
-    for (auto it = timers_.begin(); it != timers_.end(); ++it)
-      if (!ignored(it->first) && (next == timers_.end() || it->second.due < next->second.due)) next = it;
-    if (next == timers_.end()) return;
-    Advance(next->second.due - now_);
-  }
-}
-
 }  // namespace ravovev::cli

@@ -9,16 +9,22 @@
 #include <ostream>
 #include <string>
 
+#include "app/script_verbs.h"
 #include "junction/editor_port.h"
 #include "shell/ui_port.h"
+#include "shell/virtual_clock.h"
 
 namespace ravovev::cli {
 
-class CliUi : public UiPort {
+class CliUi : public UiPort, public ScriptDialogs {
  public:
   // Transcript lines go to `out` (UTF-8) while `echo` is set; otherwise messages go to
   // `err` and questions and status texts are not shown.
-  CliUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  CliUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+    clock_.on_timer = [this](int id) {
+      if (on_timer) on_timer(id);
+    };
+  }
 
   void SetEcho(bool echo) { echo_ = echo; }
   // Called for each timer expiry and each repaint request.
@@ -26,11 +32,11 @@ class CliUi : public UiPort {
   std::function<void()> on_repaint;
 
   // --- queued answers (each is used by the next dialog of its kind)
-  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
-  void QueueFile(std::string path) { files_.push_back(std::move(path)); }
-  void QueueName(std::string name) { names_.push_back(std::move(name)); }
+  void QueueAnswer(Answer answer) override { answers_.push_back(answer); }
+  void QueueFile(std::string path) override { files_.push_back(std::move(path)); }
+  void QueueName(std::string name) override { names_.push_back(std::move(name)); }
   // The rotation dialog's answer: the choice for "OK", nothing for "Abbrechen".
-  void QueueRotation(std::optional<RotationChoice> choice) { rotations_.push_back(choice); }
+  void QueueRotation(std::optional<RotationChoice> choice) override { rotations_.push_back(choice); }
   // The rotation dialog: takes the next queued answer; cancelled when none is queued.
   bool AskRotation(RotationChoice& choice);
 
@@ -44,17 +50,13 @@ class CliUi : public UiPort {
   void SetStatus(int panel, const std::string& text) override;
   void SetCursor(CursorKind) override {}
   void Repaint() override;
-  void StartTimer(int id, int ms) override;
-  void StopTimer(int id) override;
+  void StartTimer(int id, int ms) override { clock_.StartTimer(id, ms); }
+  void StopTimer(int id) override { clock_.StopTimer(id); }
 
-  // --- virtual clock
-  long long Now() const { return now_; }
-  bool TimerRunning(int id) const { return timers_.count(id) != 0; }
-  // Moves the clock forward by ms, firing every expiry on the way in time order.
-  void Advance(long long ms);
-  // Runs the timers that are due next, as long as one of them is not among `ignored`
-  // (timers that are always running, such as the save reminder), at most `limit` times.
-  void RunDueTimers(const std::function<bool(int id)>& ignored, int limit = 100);
+  // --- virtual clock: expiries go to on_timer
+  VirtualClock& Clock() { return clock_; }
+  long long Now() const { return clock_.Now(); }
+  bool TimerRunning(int id) const { return clock_.Running(id); }
 
   // Documents the program asked to open (the CLI never launches a viewer).
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
@@ -74,12 +76,7 @@ class CliUi : public UiPort {
   std::vector<std::string> opened_;
   std::map<int, std::string> status_;
 
-  struct Timer {
-    int interval;
-    long long due;
-  };
-  std::map<int, Timer> timers_;
-  long long now_ = 0;
+  VirtualClock clock_;
 };
 
 // "yes", "no", "cancel", "ok".

@@ -23,7 +23,8 @@ namespace {
 const char* const kUsage =
     R"(usage: ravovev-cli [--lang 0|1] [--temp DIR] COMMAND [ARGS]
   pdf     PROJECT [-o FILE]                     the PDF project print
-  xlsx    PROJECT [-o FILE]                     the spreadsheet project print
+  xlsx    PROJECT [-o FILE] [--force]           the spreadsheet project print; without -o an existing
+                                                PROJECT.xlsx is replaced only with --force
   tender  PROJECT [-o FILE]                     the tender texts (RTF)
   jpg     PROJECT [-j INDEX] [-o FILE]          picture export of junction INDEX (0-based, default 0)
   table   PROJECT -t NAME [-j INDEX]            print a table of junction INDEX as tab-separated UTF-8 lines
@@ -74,6 +75,7 @@ struct Arguments {
   std::optional<std::string> output;  // -o
   std::optional<int> junction;        // -j
   std::optional<std::string> table;   // -t
+  bool force = false;                 // --force
 };
 
 int Language(const std::string& text) {
@@ -101,6 +103,8 @@ Arguments Parse(const std::vector<std::string>& argv) {
       const long long j = IntegerArgument(value(arg), "INDEX");
       if (j < 0 || j > 1000000) throw UsageError("INDEX must be 0 or more.");
       a.junction = static_cast<int>(j);
+    } else if (!a.command.empty() && arg == "--force") {
+      a.force = true;
     } else if (!a.command.empty() && arg == "-t") {
       a.table = value(arg);
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
@@ -125,7 +129,7 @@ void PrepareTempDir(SessionOptions& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.temp_dir, ec);
     if (!DirectoryExists(options.temp_dir))
-      throw UsageError("Cannot use the temporary directory \"" + options.temp_dir + "\".");
+      throw RunError("Cannot use the temporary directory \"" + options.temp_dir + "\".");
     std::string absolute = std::filesystem::absolute(options.temp_dir).string();
     // The program's temporary directory is the variable "temp" when it names a folder.
     setenv("temp", absolute.c_str(), 1);
@@ -172,7 +176,7 @@ int Run(Session& session, const Arguments& a, std::ostream& err) {
   ScriptRunner runner(session);
   if (script == "-") return runner.Run(std::cin, "<stdin>", err);
   std::ifstream file(script, std::ios::binary);
-  if (!file) throw UsageError("Cannot open the script \"" + script + "\".");
+  if (!file) throw RunError("Cannot open the script \"" + script + "\".");
   return runner.Run(file, script, err);
 }
 
@@ -180,6 +184,7 @@ int Dispatch(const Arguments& a, std::ostream& out, std::ostream& err) {
   const std::string& c = a.command;
   if (c.empty()) throw UsageError("missing COMMAND");
   const bool project_output = c == "pdf" || c == "xlsx" || c == "tender" || c == "jpg";
+  if (a.force && c != "xlsx") throw UsageError("--force belongs to 'xlsx' only");
   if (project_output) Expect(a, 1, true, c == "jpg", false);
   else if (c == "table") Expect(a, 1, false, true, true);
   else if (c == "check") Expect(a, 1, false, false, false);
@@ -196,12 +201,15 @@ int Dispatch(const Arguments& a, std::ostream& out, std::ostream& err) {
   if (c == "catalogue") return Catalogue(session, a);
   if (c == "run") return Run(session, a, err);
   session.OpenProject(a.positional[0]);
+  session.CheckAllJunctions();
   if (c == "check") return Check(session);
   if (c == "table") {
     for (const std::string& line : TableLines(session, *a.table, a.junction)) out << line << '\n';
     return 0;
   }
-  out << WriteOutput(session, c, a.output.value_or(std::string()), a.junction) << '\n';
+  out << WriteOutput(session, c, a.output.value_or(std::string()), a.junction,
+                     a.force ? ExistingWorkbook::Replace : ExistingWorkbook::Refuse)
+      << '\n';
   return 0;
 }
 
@@ -242,6 +250,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "ravovev-cli: " << e.what() << "\n";
     if (!dynamic_cast<const NotAvailable*>(&e) && args[0] != "run") std::cerr << "Try 'ravovev-cli --help'.\n";
+    return 2;
+  } catch (const RunError& e) {
+    std::cerr << "ravovev-cli: " << e.what() << "\n";  // already UTF-8
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "ravovev-cli: " << ravovev::Cp1252ToUtf8(e.what()) << "\n";

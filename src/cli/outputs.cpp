@@ -1,8 +1,7 @@
 #include "outputs.h"
 
-#include <cstdio>
-#include <filesystem>
 
+#include "outputs/output_path.h"
 #include "outputs/pdf_print.h"
 #include "outputs/picture_export.h"
 #include "outputs/tender_texts.h"
@@ -13,26 +12,8 @@
 
 namespace ravovev::cli {
 
-namespace {
-
-// Moves the written document to the path the user asked for. The target appears whole
-// or not at all: a rename where possible, otherwise an atomic copy.
-std::string MoveTo(const std::string& written, const std::string& target) {
-  if (target.empty() || target == written) return written;
-  std::error_code ec;
-  std::filesystem::rename(written, target, ec);
-  if (!ec) return target;
-  std::string bytes;
-  if (!ReadFileBytes(written, bytes) || !WriteFileAtomically(target, bytes))
-    throw UsageError("Cannot write \"" + target + "\"; the output stays at \"" + written + "\".");
-  std::filesystem::remove(written, ec);
-  return target;
-}
-
-}  // namespace
-
 std::string WriteOutput(Session& session, const std::string& kind, const std::string& path,
-                        std::optional<int> junction) {
+                        std::optional<int> junction, ExistingWorkbook existing) {
   if (kind != "pdf" && kind != "xlsx" && kind != "tender" && kind != "jpg")
     throw UsageError("unknown output '" + kind + "'");
   Application& app = session.App();
@@ -41,7 +22,7 @@ std::string WriteOutput(Session& session, const std::string& kind, const std::st
   gui::QImageJunctionPicture picture(app.PictureDrawing());
   if (kind == "pdf") {
     PdfProjectPrint print(main, session.Ui(), picture, app.Bill());
-    return MoveTo(print.Run(), path);
+    return print.Run(path);
   }
   if (kind == "jpg") {
     if (junction) {
@@ -50,14 +31,22 @@ std::string WriteOutput(Session& session, const std::string& kind, const std::st
       if (*junction != main.CurrentJunction()) main.LoadJunction(*junction);
     }
     PictureExport export_picture(main, session.Ui(), picture);
-    return MoveTo(export_picture.Run(), path);
+    return export_picture.Run(path);
   }
   if (kind == "xlsx") {
     XlsxProjectPrint print(main, session.Ui(), picture, app.Bill());
-    return MoveTo(print.Run(), path);
+    if (!path.empty() || existing == ExistingWorkbook::Replace) return print.Run(path, false);
+    if (existing == ExistingWorkbook::Refuse) {
+      const std::string beside =
+          OutputPathBesideProject(main.ProjectFileName(), ".xlsx", main.Settings().temp_dir);
+      if (FileExists(beside))
+        throw UsageError("\"" + Cp1252ToUtf8(beside) + "\" already exists and may hold changes; --force replaces it.");
+      return print.Run({}, false);
+    }
+    return print.Run();
   }
   TenderTextOutput tender(main, session.Ui(), app.Bill(), app.Stores().Elements());
-  return MoveTo(tender.Run(), path);
+  return tender.Run(path);
 }
 
 }  // namespace ravovev::cli

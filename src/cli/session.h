@@ -9,15 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "app/script_verbs.h"
 #include "cli_ui.h"
 #include "qpainter_canvas.h"
 #include "shell/application.h"
 
 namespace ravovev::cli {
 
-// Bad input of the command line or a script: unknown command, bad arguments, a file
-// that cannot be read. Ends the run with status 2.
-class UsageError : public std::runtime_error {
+// Bad input of the command line or a script: unknown command, bad arguments. Ends the
+// run with status 2 and, on the command line, the hint to --help.
+using UsageError = ScriptUsageError;
+
+// A failure that is no mistake in the command line: a project file the program cannot
+// work with (unreadable, or a junction that cannot be drawn), a script or folder that
+// cannot be used, an output that cannot be written. Status 2 without the --help hint;
+// the message is UTF-8.
+class RunError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -49,8 +56,12 @@ class Session {
   const SessionOptions& Options() const { return options_; }
 
   // Opens a project with the Open command; the --lang choice wins over its header.
-  // An unreadable project raises UsageError with the program's message.
+  // An unreadable project raises RunError with the program's message.
   void OpenProject(const std::string& path);
+  // Loads and draws every junction, so that each command refuses a project with a
+  // junction the program cannot draw in the same way (RunError); the current
+  // junction is loaded again afterwards.
+  void CheckAllJunctions();
   // Index of the junction of that name; UsageError when there is none.
   int JunctionIndex(const std::string& name) const;
   // Checks a 0-based junction index given on the command line.

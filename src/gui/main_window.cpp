@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,10 +25,14 @@
 #include "product_tree_widget.h"
 #include "qt_text.h"
 #include "qt_translatable.h"
+#include "outputs/project_output_pass.h"
 #include "qt_ui_port.h"
+#include "rotation_bar.h"
+#include "rotation_dialog.h"
 #include "selection_panel_widget.h"
 #include "shell/application.h"
 #include "start_page.h"
+#include "desktop_integration.h"
 #include "window_filter.h"
 #include "zoom_panel_widget.h"
 
@@ -63,13 +70,13 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 
   BuildCentre();
   BuildStartPage();
+  rotation_bar_ = new RotationBar(*app_, this);
+  rotation_dialog_ = new RotationDialog(*app_, this);
   ConnectCommands();
   ConnectParts();
-  ui_->SetCursorWidget(zoom_);
-  ui_->SetRepaint([this] {
-    app_->Main().Panel().Paint();
-    zoom_->update();
-  });
+  ui_->SetCursorSetter([this](CursorKind kind) { zoom_->SetSurfaceCursor(kind); });
+  ui_->SetRepaint([this] { zoom_->Repaint(); });
+  app_->SetPlatformServices(MakePlatformServices());
   translatable_->Invalidate();
   if (options.remember_geometry) RestoreGeometry();
 
@@ -94,6 +101,10 @@ MainWindow::~MainWindow() {
   elements_ = nullptr;
   delete start_page_;
   start_page_ = nullptr;
+  delete rotation_bar_;
+  rotation_bar_ = nullptr;
+  delete rotation_dialog_;
+  rotation_dialog_ = nullptr;
   ui_->SetTimerHandler({}, {});
   app_.reset();
 }
@@ -119,6 +130,8 @@ void MainWindow::Run(const std::function<void()>& command, bool busy) {
     QtUiPort::CoreCall call(*ui_);
     try {
       command();
+    } catch (const OutputCancelled&) {
+      // The user cancelled it on the waiting panel: the project is as it was.
     } catch (const std::exception& e) {
       if (busy) QApplication::restoreOverrideCursor();
       busy = false;
@@ -239,6 +252,29 @@ void MainWindow::Sync() {
       if (auto* control = findChild<QWidget*>(name)) control->setEnabled(false);
   }
   SyncStartPage();
+  rotation_bar_->Sync();
+  PlaceRotationBar();
+}
+
+void MainWindow::PlaceRotationBar() {
+  // 10 pixels below the tool bar, at the "drehen" button.
+  if (!rotation_bar_->isVisible()) return;
+  QWidget* rotate = toolbar_->widgetForAction(actions_.at("actRotationBar"));
+  const QPoint at = rotate->mapTo(this, QPoint(0, rotate->height()));
+  rotation_bar_->move(at.x(), toolbar_->mapTo(this, QPoint(0, toolbar_->height())).y() + 10);
+  rotation_bar_->raise();
+}
+
+PlatformServices MainWindow::MakePlatformServices() {
+  PlatformServices services;
+  services.show_header_picture = [this](const std::string& path) {
+    start_page_->SetHeader(QPixmap(QFile::decodeName(QByteArray::fromStdString(path))));
+  };
+  services.register_file_type = [this] {
+    if (options_.register_file_type) RegisterNuroFileType(app_->Main().Translate("@RavoVevFile"), options_.program_dir);
+  };
+  services.today = [] { return FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); };
+  return services;
 }
 
 void MainWindow::SyncCommands() {
@@ -272,7 +308,7 @@ void MainWindow::SyncDisplayButtons() {
 void MainWindow::SyncStartPage() {
   const Planner& main = app_->Main();
   const WindowState& w = main.Window();
-  ShowHeaderPicture(main.ActiveLanguage());
+  RenewLanguageNames(main.ActiveLanguage());
   const bool was_data = start_page_->isVisible() && start_page_->OnDataPage();
   const bool now_data = w.start_page_visible && w.start_page_on_data_page;
   if (now_data && !was_data) start_page_->SetData(main.Data());
@@ -288,7 +324,7 @@ void MainWindow::SyncStartPage() {
   }
 }
 
-void MainWindow::ShowHeaderPicture(int language) {
+void MainWindow::RenewLanguageNames(int language) {
   if (language == header_language_) return;
   header_language_ = language;
   // A new language was applied by the walk: renew what assistive technology reads.
@@ -298,9 +334,6 @@ void MainWindow::ShowHeaderPicture(int language) {
       {"TreeView1", "@AccTree"}, {"ZoomBox", "@AccDrawing"}, {"ListView3", "@AccJunctions"}, {"ListView1", "@AccElements"}};
   for (const auto& [name, key] : lists)
     if (auto* widget = findChild<QWidget*>(name)) widget->setAccessibleName(ToQString(main.Translate(key)));
-  const QString file = QString::fromStdString(options_.program_dir) +
-                       (language == 0 ? "resources/jpg/Header_NURO-CAD_de.jpg" : "resources/jpg/Header_NURO-CAD_en.jpg");
-  start_page_->SetHeader(QPixmap(file));
 }
 
 void MainWindow::AfterLanguageWalk() {
@@ -310,19 +343,13 @@ void MainWindow::AfterLanguageWalk() {
   Sync();
 }
 
-bool MainWindow::RepaintAllowed() {
-  ZoomPanel& panel = app_->Main().Panel();
-  const MouseMode mode = panel.Mode();
-  return !panel.InsertPending() && mode != MouseMode::MoveStart && mode != MouseMode::Move && !panel.RubberBand();
-}
-
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // Becoming active redraws the junction, unless a command is running or an inverted
-  // preview is on the drawing.
+  // Becoming active redraws the junction (the drawing panel waits for the end of a
+  // drag when an inverted preview is on the drawing).
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && app_ && started_ && !ui_->InCoreCall() &&
-      app_->Main().Interactive() && RepaintAllowed())
-    ui_->Repaint();
+      app_->Main().Interactive())
+    zoom_->RequestRepaint();
 }
 
 // ---------------------------------------------------------------- closing

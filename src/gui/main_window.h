@@ -19,6 +19,8 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 
+#include "shell/platform_services.h"
+
 namespace ravovev {
 class Application;
 }
@@ -30,6 +32,8 @@ class JunctionListWidget;
 class ProductTreeWidget;
 class QtTranslatableWindow;
 class QtUiPort;
+class RotationBar;
+class RotationDialog;
 class SelectionPanelWidget;
 class StartPage;
 class WindowFilter;
@@ -40,6 +44,7 @@ struct MainWindowOptions {
   std::string temp_dir;     // ends in '/': tixcad.ini and unnamed.nuro
   bool native_dialogs = true;   // off in tests: the file dialogs are then plain widgets
   bool remember_geometry = true;  // window and splitter sizes kept in QSettings
+  bool register_file_type = true;  // ".nuro" registered with the desktop at each start
 };
 
 class MainWindow : public QMainWindow {
@@ -74,6 +79,7 @@ class MainWindow : public QMainWindow {
  private slots:
   // A part called the core: mirror everything.
   void PartChanged();
+  void PartFailed(const QString& message);
 
  private:
   void BuildActions();
@@ -91,18 +97,15 @@ class MainWindow : public QMainWindow {
   void SyncDisplayButtons();
   void SyncStartPage();
   void PlaceStartPage();
-  void ShowHeaderPicture(int language);
-  // A repaint of the drawing that is safe now: none while a preview or a rubber band is
-  // drawn inverted on the back buffer (a full repaint would leave a ghost of it).
-  bool RepaintAllowed();
+  // After a language change: the accessible names in the new language.
+  void RenewLanguageNames(int language);
+  void PlaceRotationBar();
+  PlatformServices MakePlatformServices();
   void RestoreGeometry();
   void SaveGeometry();
   void AfterLanguageWalk();
 
   // Command handlers with more than one core call.
-  void OpenHelp(bool german_always);
-  void OpenManual();
-  void SaveManual();
   void RunOutput(int which);
   void ConnectionDump();
   void ShowAbout();
@@ -134,9 +137,11 @@ class MainWindow : public QMainWindow {
   JunctionListWidget* junctions_ = nullptr;
   ElementListWidget* elements_ = nullptr;
   StartPage* start_page_ = nullptr;
+  RotationBar* rotation_bar_ = nullptr;
+  RotationDialog* rotation_dialog_ = nullptr;
 
   std::string shown_project_name_;  // last value pushed into edProjectName
-  int header_language_ = -1;         // language of the header picture shown
+  int header_language_ = -1;         // language of the accessible names
   bool started_ = false;
   bool closing_ok_ = false;
 };

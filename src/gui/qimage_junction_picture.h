@@ -10,7 +10,7 @@ class QImageJunctionPicture : public JunctionPicture {
   explicit QImageJunctionPicture(JunctionDrawing& drawing) : drawing_(drawing) {}
 
   void FitForPicture() override { drawing_.FitForPicture(); }
-  RgbPicture Draw(int width, int height, int line_width) override;
+  void DrawInto(RgbPicture& picture, int line_width) override;
 
  private:
   JunctionDrawing& drawing_;

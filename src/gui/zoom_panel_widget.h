@@ -1,31 +1,117 @@
 #pragma once
-// The drawing panel: back buffer, scroll bars, zoom buttons and labels, bound to the core's zoom panel and junction editor.
+// The drawing panel (ZoomBox): the drawing surface with its back buffer, two scroll
+// bars, the minus, plus and reset zoom buttons and the coordinates and scale labels,
+// bound to the core's zoom panel (Planner::Panel) and, through it, the junction editor.
+//
+// Repaints are synchronous: Repaint() draws the junction into the back buffer before it
+// returns, because the editor reads the point lists and the connection point table the
+// drawing refreshes right afterwards. Drag previews are drawn inverting into the same
+// buffer, so the panel never repaints on its own while one is shown (PreviewActive):
+// a resize waits until the drag ends.
+#include <QString>
 #include <QWidget>
+
+#include "view/panel_ports.h"
+#include "view/view_commands.h"
+
+class QLabel;
+class QScrollBar;
+class QToolButton;
+class QImage;
 
 namespace ravovev {
 class Application;
+class ZoomPanel;
 }
 
 namespace ravovev::gui {
+
+class DrawingSurface;
 
 class ZoomPanelWidget : public QWidget {
   Q_OBJECT
  public:
   // Builds the part with its child controls (objectName "ZoomBox"); nothing is read from the
-  // model until the first Sync.
+  // model until the first Sync. `app` must outlive the widget.
   explicit ZoomPanelWidget(Application& app, QWidget* parent = nullptr);
+  ~ZoomPanelWidget() override;
 
-  // Mirrors the model's state into the controls. Called by the main window after every
-  // core call, mouse event, key and timer; cheap when nothing changed.
+  // Mirrors the model's state into the controls (scroll bars, labels) and runs a
+  // repaint that had to wait for the end of a drag. Called by the main window after
+  // every core call, mouse event, key and timer; cheap when nothing changed.
   void Sync();
+
+  // The UI port's repaint: draws the junction into the back buffer now (the panel's
+  // paint) and schedules the copy to the screen.
+  void Repaint();
+  // A repaint the window wants for itself (it became active): done now when no drag
+  // preview is shown, otherwise when the drag has ended.
+  void RequestRepaint();
+  // An insertion is pending, an element is being moved or a rubber band is shown: the
+  // buffer holds an inverting preview that a full repaint would leave as a ghost.
+  bool PreviewActive() const;
+
+  // The UI port's cursor for the drawing surface.
+  void SetSurfaceCursor(CursorKind kind);
+  // The drawing surface (mouse target) and its back buffer.
+  QWidget* Surface() const;
+  const QImage& Buffer() const;
+  // The panel's rectangle in global screen coordinates, for View().Wheel.
+  PanelRect GlobalRect() const;
 
  signals:
   // Emitted after this part called a command of the core, so the main window mirrors
   // the whole model again.
   void coreChanged();
+  // A core call from this part failed with this message (the window shows it).
+  void coreFailed(const QString& message);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  ZoomPanel& Panel() const;
+  void BuildChildren();
+  void LayoutChildren();
+  // A buffer the size of the surface, bound to the application and the panel's overlay.
+  void RebuildBuffer();
+  void SurfaceResized();
+
+  void MousePressed(MouseButton button, QPoint p);
+  void MouseMoved(QPoint p);
+  void MouseReleased(MouseButton button, QPoint p);
+  void DoubleClicked(MouseButton button, QPoint p);
+  void ZoomPressed(int kind);
+  void ZoomReleased();
+  void ZoomReset();
+  void Scrolled(bool horizontal, int value);
+
+  // Runs a core call; a failure is reported through coreFailed.
+  template <typename F>
+  bool Guarded(F&& call);
+  void MirrorScrollBars();
+  void MirrorLabels();
+  // After a press, release or a button: the buffer to the screen, the model mirrored,
+  // the window told.
+  void AfterCommand();
+  // A full repaint ran while a preview was in the buffer: the editor is told to draw
+  // its preview afresh instead of erasing one that is gone.
+  void ForgetWipedPreview();
+
   Application& app_;
+  DrawingSurface* surface_ = nullptr;
+  QScrollBar* hbar_ = nullptr;
+  QScrollBar* vbar_ = nullptr;
+  QToolButton* minus_ = nullptr;
+  QToolButton* plus_ = nullptr;
+  QToolButton* reset_ = nullptr;
+  QLabel* coordinates_ = nullptr;
+  QLabel* scale_ = nullptr;
+
+  bool repaint_waiting_ = false;  // a resize or window repaint waits for the drag's end
+  bool preview_wiped_ = false;    // a core repaint drew over a shown preview
+  bool dispatching_ = false;      // a mouse event is being handed to the core
 };
 
 }  // namespace ravovev::gui

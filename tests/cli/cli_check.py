@@ -36,6 +36,7 @@ def main():
     parser.add_argument("--stdout")
     parser.add_argument("--stdin")
     parser.add_argument("--stderr-has", action="append", default=[])
+    parser.add_argument("--stderr-lacks", action="append", default=[])
     parser.add_argument("--stdout-has", action="append", default=[])
     parser.add_argument("--file-has", nargs=2, action="append", default=[])
     parser.add_argument("--no-file", action="append", default=[])
@@ -81,6 +82,9 @@ def main():
         for text in opts.stderr_has:
             if subst(text) not in err:
                 failures.append(f"standard error lacks {subst(text)!r}")
+        for text in opts.stderr_lacks:
+            if subst(text) in err:
+                failures.append(f"standard error holds {subst(text)!r}")
         for path, text in opts.file_has:
             path = subst(path)
             if not os.path.isfile(path):

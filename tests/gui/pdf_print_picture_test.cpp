@@ -34,6 +34,17 @@ std::string Output(const std::string& command) {
   return output;
 }
 
+// The JPEG picture shown on a page of the PDF, as pdfimages extracts it.
+std::string PagePicture(const std::string& pdf, int page, const std::filesystem::path& dir) {
+  const std::filesystem::path folder = dir / ("page" + std::to_string(page));
+  std::filesystem::create_directories(folder);
+  const std::string p = std::to_string(page);
+  std::system(("pdfimages -j -f " + p + " -l " + p + " '" + pdf + "' '" + (folder / "img").string() + "'").c_str());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".jpg") return ReadBytes(entry.path());
+  return {};
+}
+
 int Status(const std::string& command) {
   const int status = std::system((command + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -92,9 +103,13 @@ TEST_F(AssembledProgram, PdfPrintDrawsEveryJunctionAndListsItsParts) {
   EXPECT_NE(page3.find("Zusammenfassung aller Knotenpunkte:"), std::string::npos) << page3;
   EXPECT_NE(page3.find("Muffenkreuz"), std::string::npos) << page3;
 
-  // Both pictures show a drawing on white, at the panel's size.
+  // Both pictures show a drawing on white, at the panel's size; they go into the PDF
+  // from memory, no picture file is left.
+  std::vector<std::string> jpegs;
   for (int i = 0; i < 2; ++i) {
-    const Bitmap picture = DecodeJpeg(ReadBytes(temp_.string() + "/" + std::to_string(i) + ".jpg"));
+    EXPECT_FALSE(std::filesystem::exists(temp_.string() + "/" + std::to_string(i) + ".jpg")) << i;
+    jpegs.push_back(PagePicture(pdf, i + 1, temp_ / "images"));
+    const Bitmap picture = DecodeJpeg(jpegs.back());
     EXPECT_EQ(picture.width, app_.Main().Panel().SurfaceWidth());
     EXPECT_EQ(picture.height, app_.Main().Panel().SurfaceHeight());
     const int inked = InkedPixels(picture);
@@ -108,7 +123,7 @@ TEST_F(AssembledProgram, PdfPrintDrawsEveryJunctionAndListsItsParts) {
   app_.Paint();
   picture_.FitForPicture();
   const RgbPicture plain = picture_.Draw(app_.Main().Panel().SurfaceWidth(), app_.Main().Panel().SurfaceHeight(), 4);
-  const Bitmap printed = DecodeJpeg(ReadBytes(temp_.string() + "/0.jpg"));
+  const Bitmap printed = DecodeJpeg(jpegs[0]);
   int differing = 0;
   for (int y = 0; y < plain.height; ++y)
     for (int x = 0; x < plain.width; ++x) {

@@ -29,7 +29,8 @@ namespace {
 // bar's block fills).
 const QSet<QString> kDataObjects = {"treeview1", "listview3", "cbxdn", "cbxactuator", "cbxdeg", "cbxpn",
                                     "cbxview",   "cbxdnlist", "lbversion", "imgheader", "image2",
-                                    "panel0",    "panel1",    "panel2",    "panel3", "panel4", "panel5"};
+                                    "panel0",    "panel1",    "panel2",    "panel3", "panel4", "panel5",
+                                    "lbcoordinates", "lbscale"};
 
 // Names the parts announce but have not built yet; each stays here only until the part
 // that owns it lands.

@@ -20,6 +20,7 @@ TestWindow::TestWindow() {
   options.temp_dir = temp_dir;
   options.native_dialogs = false;
   options.remember_geometry = false;
+  options.register_file_type = false;  // never into the tester's desktop
   window = std::make_unique<MainWindow>(options);
   window->resize(1200, 900);
   window->show();

@@ -48,9 +48,9 @@ int RotationChangeOf(const RotationChoice& choice) {
 JunctionEditor::JunctionEditor(EditorContext c, ZoomPanel& panel, PanelPort& screen, TimerPort& timers,
                                EditorPort& port)
     : table_(c.table),
-      selected_(c.selected),
-      interactive_(c.interactive),
-      undo_(c.undo),
+      selected_(c.session.selected),
+      interactive_(c.session.interactive),
+      undo_(c.session.undo),
       conn_(c.conn),
       analysis_(c.analysis),
       drawing_(c.drawing),

@@ -5,8 +5,8 @@
 // after an insertion (SM piece message, automatic PE-HD pull lock). It implements the
 // drawing panel's editing operations and the selection panel's open-DN source.
 //
-// The editor owns no model data: the element table, the selected element index, the
-// interactive flag, the undo list, the connection point table, the analysis tables,
+// The editor owns no model data: the element table, the edit session (selected element,
+// interactive flag, undo list), the connection point table, the analysis tables,
 // the drawing state and the catalogue stores belong to the main window and are handed
 // in. Repaint requests go through the PanelPort and must draw the junction before they
 // return (the panel's paint runs DrawJunction), because the editor reads the point
@@ -18,6 +18,7 @@
 #include "catalogue/open_dn_source.h"
 #include "junction/analysis.h"
 #include "junction/connection_table.h"
+#include "junction/edit_session.h"
 #include "junction/editor_port.h"
 #include "junction/element_table.h"
 #include "junction/joint_pairs.h"
@@ -38,9 +39,7 @@ class SelectionPanel;
 // The model data the editor works on; all of it outlives the editor.
 struct EditorContext {
   ElementTable& table;
-  int& selected;         // selected element index, -1 for none
-  bool& interactive;     // cleared while a command rebuilds the table
-  SnapshotStack& undo;   // lbUndo
+  EditSession& session;            // selected element, interactive flag, undo list
   ConnectionTable& conn;           // rebuilt by every drawing of the junction
   JunctionAnalysis& analysis;      // stgList1, stgPunkten, stgSum
   DrawingState& drawing;           // target, view and shared pen of the renderers
@@ -133,6 +132,16 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
 
   // --- state
   int MarkedCandidate() const { return marked_; }
+  // The surface was repainted in full during an insert or move drag, which wiped the
+  // inverted preview and snap mark: the next move draws them afresh without inverting
+  // the old ones away, so no ghost is left.
+  void PreviewInvalidated() {
+    first_move_ = true;
+    marked_ = -1;
+  }
+  // The automatic pull lock is under way: its timer will replay moves and a release.
+  // A script driver runs the due timers while this holds.
+  bool FollowUpPending() const { return replay_next_ >= 0; }
   bool InsertPending() const { return panel_.InsertPending(); }
   // Runs the connection analysis of the element table.
   void Analyse();

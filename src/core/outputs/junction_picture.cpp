@@ -42,6 +42,14 @@ RgbPicture RgbPicture::Filled(int width, int height, std::uint32_t rgb) {
   return picture;
 }
 
+RgbPicture RgbPicture::Sized(int width, int height) {
+  RgbPicture picture;
+  picture.width = width;
+  picture.height = height;
+  picture.FitBuffer();
+  return picture;
+}
+
 std::string EncodeJpeg(const RgbPicture& picture, int quality) {
   if (picture.width <= 0 || picture.height <= 0) throw JpegError("JPEG error: the picture is empty");
   if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height * 3)

@@ -21,6 +21,14 @@ struct RgbPicture {
 
   // A picture filled with one colour (0xRRGGBB).
   static RgbPicture Filled(int width, int height, std::uint32_t rgb);
+  // A picture of that size with a pixel buffer of the right length (contents unset;
+  // no buffer for a size that is not positive).
+  static RgbPicture Sized(int width, int height);
+  // Gives the buffer the right length for the size (kept when it has it already).
+  void FitBuffer() {
+    const std::size_t bytes = width > 0 && height > 0 ? static_cast<std::size_t>(width) * height * 3 : 0;
+    if (pixels.size() != bytes) pixels.resize(bytes);
+  }
   const std::uint8_t* At(int x, int y) const { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
   std::uint8_t* At(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 3; }
 };
@@ -61,9 +69,17 @@ class JunctionPicture {
   virtual ~JunctionPicture() = default;
   // See JunctionDrawing::FitForPicture.
   virtual void FitForPicture() = 0;
-  // A width x height picture filled with white on which the current junction is drawn
-  // with the given line width. The renderer draws on the drawing panel again afterwards.
-  virtual RgbPicture Draw(int width, int height, int line_width) = 0;
+  // Fills picture (its width and height as given; its pixel buffer is reused, so one
+  // buffer serves every junction of an output) with white and draws the current junction
+  // on it with the given line width. The renderer draws on the drawing panel again
+  // afterwards.
+  virtual void DrawInto(RgbPicture& picture, int line_width) = 0;
+  // A new width x height picture drawn as DrawInto draws.
+  RgbPicture Draw(int width, int height, int line_width) {
+    RgbPicture picture = RgbPicture::Sized(width, height);
+    DrawInto(picture, line_width);
+    return picture;
+  }
 };
 
 }  // namespace ravovev

@@ -8,9 +8,14 @@ namespace ravovev {
 // The project file name with its extension replaced by `extension` (".xlsx", ".rtf").
 std::string ReplaceExtension(const std::string& path, const std::string& extension);
 
-// The output file beside the project file. An older file of that name is deleted; when
-// an empty file cannot be created there (folder missing or not writable, file held
-// open), the same file name in temp_dir (ending in '/') instead.
+// Whether a new file can be put in place at path: its folder takes new files, and a
+// file already there is writable. Nothing is changed.
+bool CanReplaceFile(const std::string& path);
+
+// The output file beside the project file; the same file name in temp_dir (ending in
+// '/') when it cannot be put there (folder missing or not writable, an older file of
+// that name read-only). An older file is not touched: the document replaces it only
+// once it is complete.
 std::string OutputPathBesideProject(const std::string& project_file, const std::string& extension,
                                     const std::string& temp_dir);
 

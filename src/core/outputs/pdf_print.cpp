@@ -7,6 +7,7 @@
 #include "grid/grid_operations.h"
 #include "i18n/language_table.h"
 #include "junction/completeness.h"
+#include "outputs/output_file.h"
 #include "outputs/output_path.h"
 #include "outputs/pdf_print_layout.h"
 #include "outputs/project_output_pass.h"
@@ -27,68 +28,36 @@ const StringGrid& AnalysisProjectBill::AnalyseJunction(const ElementTable& table
 
 void AnalysisProjectBill::AccumulateTotals() { AccumulateProjectTotals(tables_.stgSum, totals_); }
 
-// ---------------------------------------------------------------- columns
+// ---------------------------------------------------------------- pages
 
 namespace {
 
-std::string QuantityText(const std::string& quantity, const std::string& elements) {
-  return elements.empty() ? quantity + " (-)" : quantity + " (" + elements + ")";
-}
-
-std::string NameWithVariant(const std::string& name, const std::string& variant) {
-  return variant.empty() ? name : name + " (" + variant + ")";
-}
+constexpr double kBillFontSize = 10;
 
 }  // namespace
 
-BillColumns JunctionBillColumns(const StringGrid& stgSum, int first, int last, bool long_bill) {
-  BillColumns columns;
-  last = std::min(last, stgSum.RowCount() - 1);
-  for (int r = std::max(first, 0); r <= last; ++r) {
-    const std::string& elements = stgSum.Cell(summary_col::kElements, r);
-    const std::string& name = stgSum.Cell(summary_col::kName, r);
-    const std::string& variant = stgSum.Cell(summary_col::kVariant, r);
-    columns.quantities.push_back(QuantityText(stgSum.Cell(summary_col::kQuantity, r), elements));
-    if (long_bill)
-      columns.names.push_back(NameWithVariant(name, variant));
-    else
-      columns.names.push_back(elements.empty() ? name : name + " " + variant);
-    columns.dns.push_back(stgSum.Cell(summary_col::kDn, r));
-  }
-  return columns;
+std::vector<BillColumns> JunctionBillPages(const StringGrid& stgSum) {
+  return LayOutBillPages(JunctionBillRows(stgSum, IsLongBill(stgSum)), {kJunctionPageLines, kJunctionNameWidth},
+                         {kContinuationPageLines, kContinuationNameWidth}, kBillFontSize);
 }
 
-BillColumns TotalsColumns(const StringGrid& stgSumSum, int first, int last) {
-  BillColumns columns;
-  last = std::min(last, stgSumSum.RowCount() - 1);
-  for (int r = std::max(first, 0); r <= last; ++r) {
-    columns.quantities.push_back(stgSumSum.Cell(totals_col::kQuantity, r));
-    columns.names.push_back(
-        NameWithVariant(stgSumSum.Cell(totals_col::kName, r), stgSumSum.Cell(totals_col::kVariant, r)));
-    columns.dns.push_back(stgSumSum.Cell(totals_col::kDn, r));
-  }
-  return columns;
+std::vector<BillColumns> SummaryBillPages(const StringGrid& stgSumSum) {
+  const std::vector<BillRow> rows = TotalsRows(stgSumSum);
+  const BillPageShape single{38, kSummaryNameWidth};
+  std::vector<BillColumns> pages = LayOutBillPages(rows, single, single, kBillFontSize);
+  if (pages.size() == 1) return pages;
+  pages = LayOutBillPages(rows, {40, kSummaryNameWidth}, {kSummaryPageLines, kSummaryNameWidth}, kBillFontSize);
+  if (pages.size() < 2) pages.emplace_back();
+  return pages;
 }
 
-// A bill never loses rows: what does not fit the fixed pages goes on further pages of
-// the same kind, where a fixed page count would cut it off at the box's capacity.
-std::vector<RowRange> JunctionPageRanges(int n) {
-  if (n <= kJunctionPageLines) return {{1, n}};
-  std::vector<RowRange> ranges{{1, kJunctionPageLines}};
-  for (int first = kJunctionPageLines + 1; first <= n; first += kContinuationPageLines)
-    ranges.push_back({first, std::min(n, first + kContinuationPageLines - 1)});
-  return ranges;
-}
-
-std::vector<RowRange> SummaryPageRanges(int m) {
-  if (m <= 39) return {{0, m - 1}};
-  std::vector<RowRange> ranges{{1, std::min(40, m - 1)}};
-  int first = 41;
-  do {
-    ranges.push_back({first, std::min(m - 1, first + kSummaryPageLines - 1)});
-    first += kSummaryPageLines;
-  } while (first <= m - 1);
-  return ranges;
+PdfReportInfo PrintDocumentInfo(const ProjectData& data) {
+  PdfReportInfo info;
+  info.title = data.name;
+  info.author = data.author;
+  info.subject = data.designation;
+  info.creator = "RavoVEV";
+  return info;
 }
 
 // ---------------------------------------------------------------- file name
@@ -103,6 +72,7 @@ namespace {
 
 void FillColumns(PageLayout& page, const char* quantity, const char* names, const char* dns,
                  BillColumns columns) {
+  for (const char* item : {quantity, names, dns}) page.Item(item).keep_leading_lines = true;
   page.Item(quantity).lines = std::move(columns.quantities);
   page.Item(names).lines = std::move(columns.names);
   page.Item(dns).lines = std::move(columns.dns);
@@ -122,7 +92,7 @@ std::optional<PalettePicture> LoadLogo(const std::string& program_dir) {
 
 void PdfProjectPrint::Diagnostic(const std::string& text) { ProjectOutputPass::Diagnostic(planner_, ui_, text); }
 
-std::string PdfProjectPrint::Run() {
+std::string PdfProjectPrint::Run(const std::string& target) {
   Diagnostic("Start PDF");
   const SettingsLocation& settings = planner_.Settings();
   // Everything the print reads from the program folder is read before anything changes.
@@ -131,14 +101,16 @@ std::string PdfProjectPrint::Run() {
 
   ProjectOutputPass pass(planner_, ui_);
 
-  std::string path;
   bill_.ClearTotals();
   Diagnostic("iOld kap \xE9rt\xE9ket");
-  path = PdfOutputPath(planner_.ProjectFileName(), settings.temp_dir);
+  const std::string path = target.empty() ? PdfOutputPath(planner_.ProjectFileName(), settings.temp_dir) : target;
+  // The pages go into a temporary file beside the target as they are made; an older
+  // PDF stays until the new one is complete.
+  AtomicOutputFile file(path);
   Diagnostic("Delete old pdf");
 
   PdfReport report(clock_);
-  report.BeginDoc();
+  report.BeginDoc(PrintDocumentInfo(planner_.Data()), &file);
   int width = planner_.Panel().SurfaceWidth();
   int height = planner_.Panel().SurfaceHeight();
   if (width <= 0 || height <= 0) {
@@ -148,11 +120,12 @@ std::string PdfProjectPrint::Run() {
   const int language = settings.ReadInt(settings::kLang);
   const int line_width = settings.ReadInt(settings::kPrintLineWidth);
   const JunctionList& junctions = planner_.Junctions();
+  RgbPicture drawing = RgbPicture::Sized(width, height);  // one buffer for every junction
 
   for (int i = 0; i < junctions.Count(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
-    planner_.LoadJunction(i);
+    pass.Load(i);
     picture_.FitForPicture();
 
     PdfPrintLayout layout(words);
@@ -168,27 +141,22 @@ std::string PdfProjectPrint::Run() {
     page.Item(PdfPrintLayout::kJunctionTitle).text = title;
     continuation.Item(PdfPrintLayout::kContinuationTitle).text = title;
 
-    const RgbPicture drawing = picture_.Draw(width, height, line_width);
-    const std::string jpeg_path = settings.temp_dir + std::to_string(i) + ".jpg";
-    SaveJpeg(drawing, jpeg_path);
-    std::string jpeg;
-    if (!ReadFileBytes(jpeg_path, jpeg)) throw JpegError("Cannot open file \"" + jpeg_path + "\".");
+    // The picture goes from the pixel buffer straight into the page as JPEG bytes.
+    picture_.DrawInto(drawing, line_width);
+    std::string jpeg = EncodeJpeg(drawing, kJpegQuality);
 
     const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
     bill_.AccumulateTotals();
 
-    const int n = stgSum.RowCount() - 1;
-    const bool long_bill = n > kJunctionPageLines;
-    const std::vector<RowRange> ranges = JunctionPageRanges(n);
-    for (std::size_t p = 0; p < ranges.size(); ++p) {
-      BillColumns columns = JunctionBillColumns(stgSum, ranges[p].first, ranges[p].last, long_bill);
+    std::vector<BillColumns> pages = JunctionBillPages(stgSum);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
       if (p == 0) {
         FillColumns(page, PdfPrintLayout::kQuantity1, PdfPrintLayout::kNames1, PdfPrintLayout::kDns1,
-                    std::move(columns));
-        PrintLayoutPage(report, page, jpeg, logo ? &*logo : nullptr);
+                    std::move(pages[p]));
+        PrintLayoutPage(report, page, std::move(jpeg), logo ? &*logo : nullptr);
       } else {
         FillColumns(continuation, PdfPrintLayout::kQuantity2, PdfPrintLayout::kNames2, PdfPrintLayout::kDns2,
-                    std::move(columns));
+                    std::move(pages[p]));
         PrintLayoutPage(report, continuation, {}, logo ? &*logo : nullptr);
       }
     }
@@ -200,13 +168,14 @@ std::string PdfProjectPrint::Run() {
   layout.SetLanguage(language);
   layout.SetProjectData(planner_.Data());
   PageLayout& summary = layout.SummaryPage();
-  for (const RowRange& range : SummaryPageRanges(totals.RowCount())) {
+  for (BillColumns& columns : SummaryBillPages(totals)) {
     FillColumns(summary, PdfPrintLayout::kQuantity3, PdfPrintLayout::kNames3, PdfPrintLayout::kDns3,
-                TotalsColumns(totals, range.first, range.last));
+                std::move(columns));
     PrintLayoutPage(report, summary, {}, logo ? &*logo : nullptr);
   }
 
-  report.EndDoc(path);
+  report.Finish();
+  file.Commit();
   Diagnostic("Pdf k\xE9sz");
   pass.Finish();
   if (FileExists(path)) ui_.OpenDocument(path);

@@ -10,8 +10,10 @@
 
 #include "grid/string_grid.h"
 #include "junction/analysis.h"
+#include "outputs/bill_layout.h"
 #include "outputs/junction_picture.h"
 #include "pdf/pdf_format.h"
+#include "pdf/pdf_report.h"
 #include "shell/planner.h"
 
 namespace ravovev {
@@ -55,37 +57,21 @@ class AnalysisProjectBill : public ProjectBill {
   std::function<GasketTexts()> gaskets_;
 };
 
-// The three columns of a bill on a page, one line per row.
-struct BillColumns {
-  std::vector<std::string> quantities;
-  std::vector<std::string> names;
-  std::vector<std::string> dns;
-};
+// The junction bill on pages: the junction page (23 lines, name column 273 points),
+// then continuation pages (44 lines, 281 points). A bill of more than 23 parts names
+// each part "name (variant)", a shorter one "name variant".
+std::vector<BillColumns> JunctionBillPages(const StringGrid& stgSum);
+// The project totals on summary pages: one page when they take up to 38 lines;
+// otherwise 40 lines on the first page and 42 on each further one, with at least a
+// second page (printed even when nothing is left for it).
+std::vector<BillColumns> SummaryBillPages(const StringGrid& stgSumSum);
 
-// Rows first .. last of a junction summary. Quantity: "q (elements)", or "q (-)" for a
-// row without element list (a gasket). Name: for a long bill (more than 23 rows)
-// "name (variant)" when the row has a variant; otherwise "name variant" when the row
-// has an element list; else the plain name. Rows past the grid's end are left out.
-BillColumns JunctionBillColumns(const StringGrid& stgSum, int first, int last, bool long_bill);
-// Rows first .. last of the project totals: quantity, "name (variant)" or the name, DN.
-BillColumns TotalsColumns(const StringGrid& stgSumSum, int first, int last);
+// The document information of the print: the project name as title, the author and
+// the designation of the project data as author and subject, the program as creator.
+PdfReportInfo PrintDocumentInfo(const ProjectData& data);
 
-// The junction rows 1 .. n split over the junction page and its continuation pages:
-// rows 1..23 first, then 44 per continuation page. A bill of n <= 23 rows gives one range.
-struct RowRange {
-  int first = 0;
-  int last = -1;  // inclusive; last < first is an empty range
-  friend bool operator==(const RowRange&, const RowRange&) = default;
-};
-std::vector<RowRange> JunctionPageRanges(int n);
-// The summary pages for a totals grid of m rows including its heading row: up to 38
-// rows give one page of rows 0 .. m-1; longer totals give rows 1..40 on the first page,
-// then 42 per further page, with at least a second page (printed even when empty).
-std::vector<RowRange> SummaryPageRanges(int m);
-
-// The PDF's file name: the project file with the extension ".pdf". An older file of
-// that name is deleted; when an empty file cannot be created there (folder missing or
-// not writable, file held open), the name in the temporary directory instead.
+// The PDF's file name: the project file with the extension ".pdf"; the name in the
+// temporary directory when it cannot be put there (see OutputPathBesideProject).
 std::string PdfOutputPath(const std::string& project_file, const std::string& temp_dir);
 
 // The drawing panel size used when the panel has none (command line, tests).
@@ -99,10 +85,12 @@ class PdfProjectPrint {
                   std::function<PdfDateTime()> clock = CurrentPdfDateTime)
       : planner_(planner), ui_(ui), picture_(picture), bill_(bill), clock_(std::move(clock)) {}
 
-  // Writes the PDF, opens it through the UI port and returns its path. An error ends
-  // the print with its message after the current junction, the batch-output flag and
-  // the view are restored; the PDF is then not written (an older one is gone).
-  std::string Run();
+  // Writes the PDF to target (empty: beside the project, see PdfOutputPath), opens it
+  // through the UI port and returns its path. The pages are written into a temporary
+  // file as they are made, which replaces the target only once it is complete. An error
+  // ends the print with its message after the current junction, the batch-output flag
+  // and the view are restored; an older file at the target is then left as it was.
+  std::string Run(const std::string& target = {});
 
  private:
   void Diagnostic(const std::string& text);

@@ -168,7 +168,7 @@ void PdfPrintLayout::SetProjectData(const ProjectData& data) {
   }
 }
 
-void PrintLayoutPage(PdfReport& report, const PageLayout& page, const std::string& picture_jpeg,
+void PrintLayoutPage(PdfReport& report, const PageLayout& page, std::string picture_jpeg,
                      const PalettePicture* logo) {
   report.NewPage();
   for (const LayoutItem& item : page.items) {
@@ -178,10 +178,10 @@ void PrintLayoutPage(PdfReport& report, const PageLayout& page, const std::strin
         report.Label(item.box, item.text, font, item.font_size);
         break;
       case LayoutItemKind::TextBox:
-        report.TextBox(item.box, item.lines, font, item.font_size, kTextBoxLeading);
+        report.TextBox(item.box, item.lines, font, item.font_size, kTextBoxLeading, item.keep_leading_lines);
         break;
       case LayoutItemKind::Picture:
-        if (!picture_jpeg.empty()) report.Picture(item.box, "prPicture", picture_jpeg);
+        if (!picture_jpeg.empty()) report.Picture(item.box, "prPicture", std::move(picture_jpeg));
         break;
       case LayoutItemKind::Logo:
         if (logo) report.Logo(item.box, "prLogo", *logo);

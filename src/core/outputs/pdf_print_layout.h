@@ -24,6 +24,7 @@ struct LayoutItem {
   bool bold = false;
   std::string text;                // label
   std::vector<std::string> lines;  // text box
+  bool keep_leading_lines = false; // text box: lines stay in place (see PdfReport::TextBox)
 };
 
 // Lines a text box of each page shows (10-point font, 14-point leading).
@@ -31,6 +32,10 @@ inline constexpr int kJunctionPageLines = 23;
 inline constexpr int kContinuationPageLines = 44;
 inline constexpr int kSummaryPageLines = 42;
 inline constexpr double kTextBoxLeading = 14;
+// Widths of the name columns of the junction, continuation and summary pages.
+inline constexpr double kJunctionNameWidth = 273;
+inline constexpr double kContinuationNameWidth = 281;
+inline constexpr double kSummaryNameWidth = 297;
 
 struct PageLayout {
   std::vector<LayoutItem> items;
@@ -91,7 +96,7 @@ class PdfPrintLayout : public TranslatableWindow {
 
 // Prints one page of a layout onto a new page of the report. picture_jpeg fills the
 // picture item (none when empty); the logo is drawn at natural size (none when null).
-void PrintLayoutPage(PdfReport& report, const PageLayout& page, const std::string& picture_jpeg,
+void PrintLayoutPage(PdfReport& report, const PageLayout& page, std::string picture_jpeg,
                      const PalettePicture* logo);
 
 }  // namespace ravovev

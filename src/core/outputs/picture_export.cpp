@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "outputs/output_file.h"
 #include "outputs/pdf_print.h"
 
 namespace ravovev {
@@ -18,7 +19,7 @@ std::string PictureExportPath(const std::string& temp_dir, const ClockTime& time
          std::to_string(time.second) + ".jpg";
 }
 
-std::string PictureExport::Run() {
+std::string PictureExport::Run(const std::string& target) {
   int width = planner_.Panel().SurfaceWidth();
   int height = planner_.Panel().SurfaceHeight();
   if (width <= 0 || height <= 0) {
@@ -29,9 +30,11 @@ std::string PictureExport::Run() {
   try {
     picture_.FitForPicture();
     // The junction is drawn with the symbol line width of the screen.
-    const RgbPicture drawing = picture_.Draw(width, height, 1);
-    path = PictureExportPath(planner_.Settings().temp_dir, clock_());
-    SaveJpeg(drawing, path);
+    RgbPicture drawing = RgbPicture::Sized(width, height);
+    picture_.DrawInto(drawing, 1);
+    const std::string jpeg = EncodeJpeg(drawing, kJpegQuality);
+    path = target.empty() ? PictureExportPath(planner_.Settings().temp_dir, clock_()) : target;
+    WriteOutputFile(path, jpeg);
   } catch (...) {
     ui_.Repaint();
     planner_.View().ZoomAll();

@@ -29,10 +29,12 @@ class PictureExport {
                 std::function<ClockTime()> clock = LocalClockTime)
       : planner_(planner), ui_(ui), picture_(picture), clock_(std::move(clock)) {}
 
-  // Writes the picture (replacing one written in the same second), opens it through the
-  // UI port and returns its path. The view shows the whole junction afterwards, also
-  // when the export fails.
-  std::string Run();
+  // Writes the picture to target (empty: the temporary directory's name of the time,
+  // replacing one written in the same second), opens it through the UI port and
+  // returns its path. The picture is encoded in memory and its file replaced only by a
+  // complete one. The view shows the whole junction afterwards, also when the export
+  // fails.
+  std::string Run(const std::string& target = {});
 
  private:
   Planner& planner_;

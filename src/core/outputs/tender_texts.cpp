@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "junction/analysis.h"
+#include "outputs/bill_layout.h"
+#include "outputs/output_file.h"
 #include "outputs/output_path.h"
 #include "outputs/project_output_pass.h"
 #include "outputs/rtf/rtf_tokens.h"
@@ -147,7 +149,8 @@ RtfDocument TenderTextCollector::Collect(const StringGrid& stgSumSum) const {
   for (int r = 0; r < stgSumSum.RowCount(); ++r) {
     const std::string name = TenderLookupName(stgSumSum.Cell(totals_col::kName, r));
     if (name.empty()) continue;
-    const std::string& variant = stgSumSum.Cell(totals_col::kVariant, r);
+    // "0" is the selector's value of a part without a variant choice: no variant.
+    const std::string variant = PrintedVariant(stgSumSum.Cell(totals_col::kVariant, r));
     const std::optional<std::string> file = catalogue_.TenderTextFile(name, variant, language_);
     if (!file && inform_) inform_("No sales text for " + name);
 
@@ -200,7 +203,7 @@ std::string TenderTextFileContent(const RtfDocument& collected) {
 
 void TenderTextOutput::Diagnostic(const std::string& text) { ProjectOutputPass::Diagnostic(planner_, ui_, text); }
 
-std::string TenderTextOutput::Run() {
+std::string TenderTextOutput::Run(const std::string& target) {
   Diagnostic("Start RTF Szerkeszt\xE9s");
   const SettingsLocation& settings = planner_.Settings();
   ProjectOutputPass pass(planner_, ui_);
@@ -212,16 +215,15 @@ std::string TenderTextOutput::Run() {
   for (int i = 0; i < planner_.Junctions().Count(); ++i) {
     planner_.Elements().Clear();
     Diagnostic("OpenPoint" + std::to_string(i));
-    planner_.LoadJunction(i);
+    pass.Load(i);
     bill_.AnalyseJunction(planner_.Elements());
     bill_.AccumulateTotals();
   }
   TenderTextCollector collector(catalogue_, settings.app_dir + "resources/rtf/", planner_.ActiveLanguage(), page,
                                 [this](const std::string& text) { ui_.Inform(text); });
   const RtfDocument collected = collector.Collect(bill_.Totals());
-  path = OutputPathBesideProject(planner_.ProjectFileName(), ".rtf", settings.temp_dir);
-  if (!WriteFileAtomically(path, TenderTextFileContent(collected)))
-    throw TenderTextError("Cannot create file \"" + path + "\".");
+  path = target.empty() ? OutputPathBesideProject(planner_.ProjectFileName(), ".rtf", settings.temp_dir) : target;
+  WriteOutputFile(path, TenderTextFileContent(collected));
   pass.Finish();
   ui_.OpenDocument(path);
   return path;

@@ -110,7 +110,10 @@ class TenderTextOutput {
   TenderTextOutput(Planner& planner, UiPort& ui, ProjectBill& bill, const Catalogue& catalogue)
       : planner_(planner), ui_(ui), bill_(bill), catalogue_(catalogue) {}
 
-  std::string Run();
+  // Writes the document to target (empty: beside the project, or in the temporary
+  // directory when it cannot go there), replacing an older file only by a complete one,
+  // opens it through the UI port and returns its path.
+  std::string Run(const std::string& target = {});
 
  private:
   void Diagnostic(const std::string& text);

@@ -6,7 +6,9 @@
 #include "grid/grid_operations.h"
 #include "junction/analysis.h"
 #include "junction/completeness.h"
+#include "outputs/bill_layout.h"
 #include "outputs/output_path.h"
+#include "outputs/project_output_pass.h"
 #include "outputs/workbook/xlsx_workbook.h"
 #include "util/separated_text.h"
 #include "util/text_file.h"
@@ -79,36 +81,44 @@ void XlsxProjectPrint::WriteProjectData(Workbook& book, int sheet) {
   book.SetCellText(sheet, 4, 2, data.author);
 }
 
-void XlsxProjectPrint::FillJunctionSheet(Workbook& book, int sheet, int junction, const std::string& picture_path,
-                                         const std::string& logo_path) {
+void XlsxProjectPrint::FillJunctionSheet(Workbook& book, int sheet, int junction, std::string picture_jpeg,
+                                         const std::string& logo) {
   WriteProjectData(book, sheet);
   const JunctionEntry& entry = planner_.Junctions().Entry(junction);
   book.SetCellText(sheet, 6, 1, texts_.junction_label);
   book.SetCellText(sheet, 7, 1, planner_.Translate("@Hinweiss"));
-  if (!logo_path.empty()) book.InsertPicture(sheet, 3, 3, logo_path);
+  if (!logo.empty()) book.InsertPictureBytes(sheet, 3, 3, logo);
   std::string title = entry.name;
   if (entry.icon == kIncompleteJunction) title += " " + planner_.Translate("@PointnotOKCaption");
   book.SetCellText(sheet, 6, 2, title);
 
   const StringGrid& stgSum = bill_.AnalyseJunction(planner_.Elements());
   bill_.AccumulateTotals();
-  book.InsertPicture(sheet, 8, 1, picture_path);
+  book.InsertPictureBytes(sheet, 8, 1, std::move(picture_jpeg));
+  // The bill names its parts as the PDF does; a row without any part (a junction that
+  // starts with a pipe end has one) is left out and the rows below close up.
+  const bool long_bill = IsLongBill(stgSum);
+  int row = kFirstBillRow;
   for (int r = 1; r < stgSum.RowCount(); ++r) {
-    const int row = kFirstBillRow - 1 + r;
+    if (IsEmptySummaryRow(stgSum, r)) continue;
     book.SetCellText(sheet, row, 1,
                      stgSum.Cell(summary_col::kQuantity, r) + texts_.piece_in_bill +
                          stgSum.Cell(summary_col::kElements, r) + ") ");
-    book.SetCellText(sheet, row, 2, stgSum.Cell(summary_col::kName, r));
+    const bool variant = !PrintedVariant(stgSum.Cell(summary_col::kVariant, r)).empty();
+    book.SetWrappedCellText(sheet, row, 2,
+                            variant ? JunctionBillName(stgSum, r, long_bill) : stgSum.Cell(summary_col::kName, r));
     book.SetCellText(sheet, row, 3, "DN" + stgSum.Cell(summary_col::kDn, r));
+    ++row;
   }
   for (int column = 1; column <= 6; ++column) book.FitColumnWidth(sheet, column);
+  book.SetPageSetup(sheet, {true, 0, 0, footer_});
 }
 
-void XlsxProjectPrint::FillSummarySheet(Workbook& book, int sheet, const std::string& logo_path) {
+void XlsxProjectPrint::FillSummarySheet(Workbook& book, int sheet, const std::string& logo) {
   StringGrid& totals = bill_.Totals();
   FitColumns(totals, 0);
   WriteProjectData(book, sheet);
-  if (!logo_path.empty()) book.InsertPicture(sheet, 3, 4, logo_path);
+  if (!logo.empty()) book.InsertPictureBytes(sheet, 3, 4, logo);
   book.SetCellText(sheet, 6, 1, planner_.Translate("@Summary"));
   const std::string piece = planner_.Translate("@Stuck");
   for (int r = 1; r < totals.RowCount(); ++r) {
@@ -117,41 +127,35 @@ void XlsxProjectPrint::FillSummarySheet(Workbook& book, int sheet, const std::st
     const int row = kFirstSummaryRow - 1 + r;
     book.SetCellText(sheet, row, 1, quantity);
     book.SetCellText(sheet, row, 2, piece);
-    book.SetCellText(sheet, row, 3, totals.Cell(totals_col::kName, r));
+    book.SetWrappedCellText(sheet, row, 3,
+                            NameWithVariant(totals.Cell(totals_col::kName, r), totals.Cell(totals_col::kVariant, r)));
     book.SetCellText(sheet, row, 4, "DN" + totals.Cell(totals_col::kDn, r));
   }
   for (int column = 1; column <= 4; ++column) book.FitColumnWidth(sheet, column);
+  // The summary may run to several pages, each headed by the project data and title.
+  book.SetPageSetup(sheet, {false, 1, kFirstSummaryRow - 1, footer_});
 }
 
-void XlsxProjectPrint::Restore(int remembered) {
-  planner_.SelectJunction(remembered);
-  planner_.LoadJunction(remembered);
-  planner_.View().ZoomAll();
-  planner_.SetBatchOutput(false);
-}
-
-std::string XlsxProjectPrint::Run() {
+std::string XlsxProjectPrint::Run(const std::string& target, bool ask_before_replacing) {
   const SettingsLocation& settings = planner_.Settings();
   texts_ = XlsxPrintTextsFor(planner_.ActiveLanguage());
-  const std::string logo = settings.app_dir + "resources/jpg/logo.jpg";
-  const std::string logo_path = FileExists(logo) ? logo : std::string();
+  footer_ = WorkbookFooter(planner_.Data().name, planner_.ActiveLanguage() == 1 ? "Page &P of &N" : "Seite &P von &N");
+  std::string logo;
+  if (!ReadFileBytes(settings.app_dir + "resources/jpg/logo.jpg", logo)) logo.clear();
 
-  // The element table belongs to the current junction: that junction is stored (also
-  // when no list entry is selected, so the reloads below drop no change) and loaded
-  // again at the end, so the table never holds another junction than the current one.
-  // Without a current junction the selected one is used.
-  const int current = planner_.CurrentJunction();
-  const int remembered = current >= 0 ? current : planner_.Junctions().Selected();
-  planner_.StoreJunction(remembered);
-  planner_.SetBatchOutput(true);
+  // The workbook is the user's to edit: one already there is replaced only when they
+  // agree.
+  const std::string path =
+      target.empty() ? OutputPathBesideProject(planner_.ProjectFileName(), ".xlsx", settings.temp_dir) : target;
+  if (ask_before_replacing && FileExists(path) &&
+      ui_.Ask(path + " " + planner_.Translate("@ReplaceExisting"), AnswerButtons::YesNo) != Answer::Yes)
+    return {};
 
+  ProjectOutputPass pass(planner_, ui_, PassRestore::ZoomBeforeBatchEnds);
+
+  // On an error the pass puts the project back as it was.
   const int count = planner_.Junctions().Count();
-  std::vector<std::string> pictures;
-  auto remove_pictures = [&] {
-    for (const std::string& path : pictures) std::remove(path.c_str());
-  };
-  std::string path;
-  try {
+  {
     bill_.ClearTotals();
     std::unique_ptr<Workbook> book = make_workbook_();
     const std::string summary_name = planner_.Translate("@Summary");
@@ -160,38 +164,27 @@ std::string XlsxProjectPrint::Run() {
     const std::vector<std::string> sheet_names =
         JunctionWorksheetNames(junction_names, {summary_name}, planner_.Translate("@Punkt"));
 
+    // One pixel buffer for every junction; each picture goes to its sheet as JPEG bytes.
+    RgbPicture drawing = RgbPicture::Sized(kPictureWidth, kPictureHeight);
     for (int i = 0; i < count; ++i) {
       planner_.Elements().Clear();
-      planner_.LoadJunction(i);
+      pass.Load(i);
       picture_.FitForPicture();
-      const std::string picture_path = settings.temp_dir + std::to_string(i) + ".jpg";
-      pictures.push_back(picture_path);
-      SaveJpeg(picture_.Draw(kPictureWidth, kPictureHeight, kPictureLineWidth), picture_path);
+      picture_.DrawInto(drawing, kPictureLineWidth);
 
       const int sheet = book->AddWorksheet();
       book->RenameWorksheet(sheet, sheet_names[static_cast<std::size_t>(i)]);
-      FillJunctionSheet(*book, sheet, i, picture_path, logo_path);
+      FillJunctionSheet(*book, sheet, i, EncodeJpeg(drawing, kJpegQuality), logo);
     }
     const int summary = book->AddWorksheet();
     book->RenameWorksheet(summary, summary_name);
-    FillSummarySheet(*book, summary, logo_path);
+    FillSummarySheet(*book, summary, logo);
     // The new workbook's own worksheets that no junction took stay as they come.
     for (int sheet = summary; sheet < kNewWorkbookSheets; ++sheet) book->AddWorksheet();
     book->SelectWorksheet(1);
-
-    path = OutputPathBesideProject(planner_.ProjectFileName(), ".xlsx", settings.temp_dir);
     book->Save(path);
-  } catch (...) {
-    remove_pictures();
-    try {
-      Restore(remembered);
-    } catch (...) {
-      planner_.SetBatchOutput(false);  // the print's own error is the one to report
-    }
-    throw;
   }
-  remove_pictures();
-  Restore(remembered);
+  pass.Finish();
   ui_.OpenDocument(path);
   return path;
 }

@@ -65,18 +65,20 @@ class XlsxProjectPrint {
   XlsxProjectPrint(Planner& planner, UiPort& ui, JunctionPicture& picture, ProjectBill& bill,
                    WorkbookFactory make_workbook = {});
 
-  // Writes the workbook, opens it through the UI port and returns its path. The junction
-  // that was current is loaded again at the end, also when the print fails; an error
-  // (a picture or the file that cannot be written) is then raised with its message and
-  // no workbook is written. The temporary junction pictures are removed in any case.
-  std::string Run();
+  // Writes the workbook to target (empty: beside the project, or in the temporary
+  // directory when it cannot go there), opens it through the UI port and returns its
+  // path. A workbook already at that path may hold the user's edits: with
+  // ask_before_replacing the UI port is asked first, and when the answer is not Yes
+  // nothing is done and the result is empty. The junction that was current is loaded
+  // again at the end, also when the print fails; an error (a picture or the file that
+  // cannot be written) is then raised with its message and an older workbook stays as
+  // it was. The pictures go into the workbook from memory; no picture file is written.
+  std::string Run(const std::string& target = {}, bool ask_before_replacing = true);
 
  private:
-  void FillJunctionSheet(Workbook& book, int sheet, int junction, const std::string& picture_path,
-                         const std::string& logo_path);
-  void FillSummarySheet(Workbook& book, int sheet, const std::string& logo_path);
+  void FillJunctionSheet(Workbook& book, int sheet, int junction, std::string picture_jpeg, const std::string& logo);
+  void FillSummarySheet(Workbook& book, int sheet, const std::string& logo);
   void WriteProjectData(Workbook& book, int sheet);
-  void Restore(int remembered);
 
   Planner& planner_;
   UiPort& ui_;
@@ -84,6 +86,7 @@ class XlsxProjectPrint {
   ProjectBill& bill_;
   WorkbookFactory make_workbook_;
   XlsxPrintTexts texts_;
+  std::string footer_;
 };
 
 }  // namespace ravovev

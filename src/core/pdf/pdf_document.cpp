@@ -63,6 +63,11 @@ void PdfDocument::Close() {
   catalog_ = outlines_ = info_ = page_tree_ = nullptr;
   kids_ = nullptr;
   objects_.Clear();
+  sink_ = nullptr;
+  sink_offset_ = 0;
+  offsets_.clear();
+  kept_.clear();
+  document_objects_ = 0;
 }
 
 void PdfDocument::Begin(const PdfDocumentOptions& options) {
@@ -102,6 +107,7 @@ void PdfDocument::Begin(const PdfDocumentOptions& options) {
     catalog_->Set("ViewerPreferences", std::move(preferences));
   }
   canvas_ = std::make_unique<PdfCanvas>(*this);
+  document_objects_ = static_cast<int>(objects_.Count());
 }
 
 PdfDictionary& PdfDocument::Catalog() {
@@ -143,8 +149,14 @@ PdfPage& PdfDocument::AddPage() {
 
   kids_->Add(std::make_unique<PdfReference>(*page.dictionary));
   page_tree_->SetNumber("Count", static_cast<std::int32_t>(kids_->Size()));
+  const int finished = page.dictionary->ObjectNumber() - 1;
   pages_.push_back(page);
+  // The canvas leaves its state in the page before; only then is that page written.
   canvas_->StartPage(pages_.back());
+  if (sink_) {
+    StreamFinishedPages(finished);
+    for (std::size_t p = 0; p + 1 < pages_.size(); ++p) pages_[p] = PdfPage{};
+  }
   return pages_.back();
 }
 
@@ -171,6 +183,8 @@ PdfFont& PdfDocument::Font(std::string_view name) {
   object.SetName("BaseFont", std::string(base));
   object.SetName("Name", resource_name);
   fonts_.push_back(std::make_unique<PdfFont>(std::string(name), *metrics, resource_name, object));
+  kept_.resize(objects_.Count(), false);
+  kept_[static_cast<std::size_t>(object.ObjectNumber() - 1)] = true;
   return *fonts_.back();
 }
 
@@ -184,6 +198,8 @@ PdfStream& PdfDocument::RegisterImage(const std::string& name, PdfObjectPtr imag
   auto& registered = objects_.Register(std::unique_ptr<PdfStream>(stream));
   registered.Dictionary().SetName("Name", name);
   images_.emplace_back(name, &registered);
+  kept_.resize(objects_.Count(), false);
+  kept_[static_cast<std::size_t>(registered.ObjectNumber() - 1)] = true;
   return registered;
 }
 
@@ -205,10 +221,16 @@ std::string PdfDocument::Serialize() {
     offsets.push_back(out.size());
     objects_.WriteIndirect(number, out);
   }
-  const std::size_t xref_offset = out.size();
+  const long long xref_offset = static_cast<long long>(out.size());
+  AddFinalSections(out, std::vector<long long>(offsets.begin(), offsets.end()), xref_offset);
+  return out;
+}
+
+void PdfDocument::AddFinalSections(std::string& out, const std::vector<long long>& offsets, long long xref_offset) {
+  const int count = static_cast<int>(offsets.size());
   out += "xref\r\n0 " + std::to_string(count + 1) + "\r\n";
   out += "0000000000 65535 f\r\n";
-  for (std::size_t offset : offsets) out += PaddedNumber(static_cast<long long>(offset), 10) + " 00000 n\r\n";
+  for (long long offset : offsets) out += PaddedNumber(offset, 10) + " 00000 n\r\n";
 
   PdfDictionary trailer;
   trailer.SetNumber("Size", count + 1);
@@ -217,7 +239,52 @@ std::string PdfDocument::Serialize() {
   out += "trailer\r\n";
   trailer.Write(out);
   out += "\r\nstartxref\r\n" + std::to_string(xref_offset) + "\r\n%%EOF\r\n";
-  return out;
+}
+
+void PdfDocument::StreamTo(PdfSink& sink) {
+  if (!catalog_) throw PdfError("nothing to save: no document");
+  sink_ = &sink;
+  const std::string header = "%PDF-1.2 \r\n";
+  sink_->Write(header);
+  sink_offset_ = static_cast<long long>(header.size());
+  offsets_.assign(objects_.Count(), -1);
+}
+
+void PdfDocument::StreamOut(int number) {
+  std::string out;
+  objects_.WriteIndirect(number, out);
+  offsets_.resize(objects_.Count(), -1);
+  offsets_[static_cast<std::size_t>(number - 1)] = sink_offset_;
+  sink_->Write(out);
+  sink_offset_ += static_cast<long long>(out.size());
+}
+
+void PdfDocument::StreamFinishedPages(int last_number) {
+  kept_.resize(objects_.Count(), false);
+  offsets_.resize(objects_.Count(), -1);
+  for (int number = document_objects_ + 1; number <= last_number; ++number) {
+    if (offsets_[static_cast<std::size_t>(number - 1)] >= 0) continue;
+    StreamOut(number);
+    if (!kept_[static_cast<std::size_t>(number - 1)]) {
+      objects_.Release(number);
+    } else if (auto* stream = dynamic_cast<PdfStream*>(&objects_.At(number))) {
+      std::string().swap(stream->Data());  // a picture: later pages need only its name and size
+    }
+  }
+}
+
+void PdfDocument::Finish() {
+  if (!sink_) throw PdfError("nothing to save: no document");
+  if (!catalog_ || pages_.empty()) throw PdfError("nothing to save: no document");
+  info_->SetText("ModDate", PdfDateText(clock_()));
+  if (outlines_) outlines_->SetNumber("Count", 0);
+  offsets_.resize(objects_.Count(), -1);
+  for (int number = 1; number <= static_cast<int>(objects_.Count()); ++number)
+    if (offsets_[static_cast<std::size_t>(number - 1)] < 0) StreamOut(number);
+  std::string out;
+  AddFinalSections(out, offsets_, sink_offset_);
+  sink_->Write(out);
+  Close();
 }
 
 void PdfDocument::Save(const std::string& path) {

@@ -55,6 +55,13 @@ struct PdfPage {
   PdfDictionary* xobjects = nullptr;  // Resources/XObject
 };
 
+// Where a document writes itself as it goes (a file being written, for example).
+class PdfSink {
+ public:
+  virtual ~PdfSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
 class PdfDocument {
  public:
   // clock gives the time of the creation and modification dates.
@@ -104,6 +111,18 @@ class PdfDocument {
   // untouched. Raises PdfError when the file cannot be written.
   void Save(const std::string& path);
 
+  // Writes the document into sink as it is made, so that memory does not grow with the
+  // pages: the file header at once; when a page is added, every object of the pages
+  // before it (page, contents, pictures, fonts) is written and dropped — fonts and the
+  // dictionaries of pictures stay for later pages, without their picture data. The
+  // catalog, outline root, information dictionary and page tree follow at Finish, then
+  // the cross-reference table built from the offsets. Call after Begin.
+  void StreamTo(PdfSink& sink);
+  bool Streaming() const { return sink_ != nullptr; }
+  // Sets "ModDate", writes what is left and the cross-reference table into the sink and
+  // closes the document. Raises "nothing to save: no document" without a page.
+  void Finish();
+
  private:
   std::function<PdfDateTime()> clock_;
   PdfObjectTable objects_;
@@ -116,6 +135,18 @@ class PdfDocument {
   std::vector<std::unique_ptr<PdfFont>> fonts_;
   std::vector<std::pair<std::string, PdfStream*>> images_;
   std::unique_ptr<PdfCanvas> canvas_;
+
+  // Streaming: the sink, bytes written so far, each object's offset (-1: not written),
+  // the objects kept after writing (fonts, pictures), and the count of document objects
+  // (catalog to page tree) that are written last.
+  void StreamOut(int number);
+  void StreamFinishedPages(int last_number);
+  void AddFinalSections(std::string& out, const std::vector<long long>& offsets, long long xref_offset);
+  PdfSink* sink_ = nullptr;
+  long long sink_offset_ = 0;
+  std::vector<long long> offsets_;
+  std::vector<bool> kept_;
+  int document_objects_ = 0;
 };
 
 }  // namespace ravovev

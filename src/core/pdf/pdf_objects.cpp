@@ -145,7 +145,7 @@ void PdfStream::Write(std::string& out) {
 void PdfRawData::Write(std::string& out) { out += bytes_; }
 
 void PdfReference::Write(std::string& out) {
-  out += std::to_string(target_->ObjectNumber());
+  out += std::to_string(number_ != 0 ? number_ : target_->ObjectNumber());
   out += " 0 R";
 }
 

@@ -149,16 +149,17 @@ class PdfRawData : public PdfObject {
   std::string bytes_;
 };
 
-// "n 0 R" of an indirect object. The target must outlive the reference (both belong to
-// the same document).
+// "n 0 R" of an indirect object. A reference to a registered object keeps its number,
+// so a document that writes its pages as it goes may drop the target once it is
+// written; a target not yet registered must outlive the reference.
 class PdfReference : public PdfObject {
  public:
-  explicit PdfReference(const PdfObject& target) : target_(&target) {}
-  const PdfObject& Target() const { return *target_; }
+  explicit PdfReference(const PdfObject& target) : target_(&target), number_(target.ObjectNumber()) {}
   void Write(std::string& out) override;
 
  private:
   const PdfObject* target_;
+  int number_;
 };
 
 // The indirect objects of a document, numbered from 1 in registration order.
@@ -173,6 +174,10 @@ class PdfObjectTable {
   }
   std::size_t Count() const { return objects_.size(); }
   PdfObject& At(int number) { return *objects_.at(static_cast<std::size_t>(number - 1)); }
+  // Whether object `number` is still held (not released).
+  bool Holds(int number) const { return objects_.at(static_cast<std::size_t>(number - 1)) != nullptr; }
+  // Drops object `number` once it is written; its number stays taken.
+  void Release(int number) { objects_.at(static_cast<std::size_t>(number - 1)).reset(); }
   // Writes object `number` as "n 0 obj" ... "endobj".
   void WriteIndirect(int number, std::string& out);
   void Clear() { objects_.clear(); }

@@ -7,9 +7,9 @@ namespace {
 
 bool IsBlankOrBreak(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
-std::string TrimBlanksAndBreaks(std::string text) {
+std::string TrimBlanksAndBreaks(std::string text, bool keep_start = false) {
   std::size_t start = 0;
-  while (start < text.size() && IsBlankOrBreak(text[start])) ++start;
+  while (!keep_start && start < text.size() && IsBlankOrBreak(text[start])) ++start;
   std::size_t end = text.size();
   while (end > start && IsBlankOrBreak(text[end - 1])) --end;
   return text.substr(start, end - start);
@@ -20,15 +20,20 @@ std::string TrimBlanksAndBreaks(std::string text) {
 PdfReport::PdfReport(std::function<PdfDateTime()> clock, std::function<int()> random)
     : document_(std::move(clock)), random_(std::move(random)) {}
 
-void PdfReport::BeginDoc() {
+void PdfReport::BeginDoc(const PdfReportInfo& info, PdfSink* sink) {
   PdfDocumentOptions options;
   options.outlines = true;
   options.page_mode = PdfPageMode::UseNone;
   options.page_layout = PdfPageLayout::SinglePage;
   options.viewer_preferences.fit_window = true;
   options.viewer_preferences.center_window = true;
-  for (const char* key : {"Author", "Creator", "Keywords", "Subject", "Title"}) options.info.push_back({key, ""});
+  options.info = {{"Author", info.author},
+                  {"Creator", info.creator},
+                  {"Keywords", info.keywords},
+                  {"Subject", info.subject},
+                  {"Title", info.title}};
   document_.Begin(options);
+  if (sink) document_.StreamTo(*sink);
   begun_ = true;
 }
 
@@ -53,14 +58,14 @@ void PdfReport::Label(const PdfItemBox& box, std::string_view text, std::string_
 }
 
 void PdfReport::TextBox(const PdfItemBox& box, const std::vector<std::string>& lines, std::string_view font_name,
-                        double size, double leading) {
+                        double size, double leading, bool keep_leading_lines) {
   RequirePage();
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) text += "\r\n";
     text += lines[i];
   }
-  text = TrimBlanksAndBreaks(std::move(text));
+  text = TrimBlanksAndBreaks(std::move(text), keep_leading_lines);
   if (text.empty()) return;
   auto& canvas = document_.Canvas();
   canvas.SetFont(font_name, size);
@@ -91,6 +96,12 @@ std::string PdfReport::Logo(const PdfItemBox& box, std::string_view item_name, c
   document_.Canvas().DrawImageNaturalSize(name, box.left, PdfY(box.top), box.left + box.width,
                                           PdfY(box.top + box.height));
   return name;
+}
+
+void PdfReport::Finish() {
+  if (!begun_) throw PdfError("no report document was begun");
+  document_.Finish();
+  begun_ = false;
 }
 
 void PdfReport::EndDoc(const std::string& path) {

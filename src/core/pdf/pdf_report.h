@@ -22,6 +22,15 @@ struct PdfItemBox {
   double height = 0;
 };
 
+// The document information a report carries besides the producer and its dates.
+struct PdfReportInfo {
+  std::string title;
+  std::string author;
+  std::string subject;
+  std::string creator;
+  std::string keywords;
+};
+
 class PdfReport {
  public:
   // random draws the numbers of unshared picture names (0..65534).
@@ -29,9 +38,11 @@ class PdfReport {
                      std::function<int()> random = SystemImageNameRandom());
 
   // Begins the document with the print's properties: outline root without entries,
-  // single-page layout, no page mode panel, window fitted and centred, empty author,
-  // creator, keywords, subject and title.
-  void BeginDoc();
+  // single-page layout, no page mode panel, window fitted and centred, and the
+  // information texts author, creator, keywords, subject and title (empty by default).
+  // With a sink the document is written into it page by page (PdfDocument::StreamTo)
+  // and ended with Finish instead of EndDoc.
+  void BeginDoc(const PdfReportInfo& info = {}, PdfSink* sink = nullptr);
   bool Begun() const { return begun_; }
   // Starts a page of the given size in points.
   void NewPage(int width = kA4Width, int height = kA4Height);
@@ -42,9 +53,11 @@ class PdfReport {
              PdfAlignment alignment = PdfAlignment::Left);
   // Lines of text, one per entry, with the given leading. Blanks and line breaks at the
   // start and end of the whole text are removed first; lines are cut to the box width,
-  // never wrapped, and only lines whose top stays within the box are printed.
+  // never wrapped, and only lines whose top stays within the box are printed. With
+  // keep_leading_lines only the end is trimmed, so that every line stays where it is
+  // (columns of one table printed line by line side by side).
   void TextBox(const PdfItemBox& box, const std::vector<std::string>& lines, std::string_view font_name,
-               double size, double leading);
+               double size, double leading, bool keep_leading_lines = false);
   // A JPEG picture scaled to fill the box. A shared picture is registered once under
   // item_name and reused; otherwise it gets a fresh name item_name + random number.
   // Returns the image name used.
@@ -55,6 +68,8 @@ class PdfReport {
 
   // Writes the file and ends the document. Raises "no report document was begun".
   void EndDoc(const std::string& path);
+  // Ends a document begun with a sink: the rest of it goes into the sink.
+  void Finish();
 
   PdfDocument& Document() { return document_; }
 

@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <stdexcept>
+
 #include "grid/grid_operations.h"
 #include "i18n/language_table.h"
 #include "junction/completeness.h"
@@ -60,12 +62,89 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   // The editor works on the Planner's own element table, selection, interactive flag
   // and undo list, and is the drawing panel's editing side.
   editor_window_ = std::make_unique<EditorWindow>(*this);
-  const Planner::EditingState state = planner_->StateForEditor();
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), state.selected, state.interactive, state.undo, conn_, analysis_, drawing_,
+      EditorContext{planner_->Elements(), planner_->Session(), conn_, analysis_, drawing_,
                     blocks_, stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
       panel, ui_, ui_, *editor_window_);
   planner_->SetEditing(editor_.get());
+  WatchChanges();
+}
+
+void Application::SetPlatformServices(PlatformServices services) {
+  if (!services.show_header_picture) throw std::invalid_argument("platform service show_header_picture is not set");
+  if (!services.register_file_type) throw std::invalid_argument("platform service register_file_type is not set");
+  if (!services.today) throw std::invalid_argument("platform service today is not set");
+  platform_ = std::move(services);
+}
+
+void Application::RegisterFileType() {
+  try {
+    platform_.register_file_type();
+  } catch (const std::exception&) {
+    // Registration needs rights the user may not have; the program works without it.
+  }
+}
+
+void Application::WatchChanges() {
+  changes_.Watch(Aspect::Window, [this](Digest& d) {
+    const Planner& p = *planner_;
+    const WindowState& w = p.Window();
+    d.Add(p.Caption()).Add(p.ActiveLanguage());
+    d.Add(w.start_page_visible).Add(w.start_page_on_data_page).Add(w.toolbar_enabled).Add(w.commands_enabled);
+    d.Add(w.tree_enabled).Add(w.drawing_enabled).Add(w.project_name_field);
+    d.Add(editor_->UndoEnabled()).Add(editor_->RotationBarVisible());
+    const ProjectData& data = p.Data();
+    d.Add(data.name).Add(data.designation).Add(data.date).Add(data.author);
+  });
+  changes_.Watch(Aspect::Junctions, [this](Digest& d) {
+    const JunctionList& list = planner_->Junctions();
+    for (const JunctionEntry& e : list.Entries()) d.Add(e.name).Add(e.icon);
+    d.Add(list.Selected()).Add(list.Enabled());
+  });
+  changes_.Watch(Aspect::Elements, [this](Digest& d) {
+    for (const ElementRow& row : planner_->Elements()) {
+      d.Add(row.number);
+      for (int f = 0; f < kElementFieldCount; ++f) d.Add(row.Field(static_cast<ElementField>(f)));
+    }
+    d.Add(static_cast<std::int64_t>(planner_->Elements().Size())).Add(planner_->SelectedElement());
+  });
+  changes_.Watch(Aspect::Selection, [this](Digest& d) {
+    const SelectionPanel& s = *selection_;
+    for (const ComboList* list : {&s.cbxDN(), &s.cbxPN(), &s.cbxActuator(), &s.cbxView(), &s.cbxMir()}) {
+      for (const std::string& item : list->items) d.Add(item);
+      d.Add(static_cast<std::int64_t>(list->items.size())).Add(list->selected);
+    }
+    for (const std::string& item : s.cbxDeg().items) d.Add(item);
+    d.Add(s.cbxDeg().text);
+    for (const std::string& dn : s.cbxDNList()) d.Add(dn);
+    d.Add(static_cast<std::int64_t>(s.cbxDNList().size()));
+    d.Add(s.ActuatorVisible()).Add(s.InsertEnabled());
+    d.Add(s.Preview().has_value());
+    if (s.Preview()) {
+      d.Add(static_cast<std::int64_t>(s.Preview()->width)).Add(static_cast<std::int64_t>(s.Preview()->height));
+      d.Add(std::string_view(reinterpret_cast<const char*>(s.Preview()->pixels.data()), s.Preview()->pixels.size()));
+    }
+    const std::optional<std::size_t> node = stores_.Tree().Selected();
+    d.Add(node ? static_cast<std::int64_t>(*node) : std::int64_t{-1});
+  });
+  changes_.Watch(Aspect::Display, [this](Digest& d) {
+    const DisplayOptions& o = planner_->Display();
+    d.Add(o.show_connect_pressed).Add(o.connection_points_shown).Add(o.show_numbers_pressed);
+    d.Add(o.element_number_size).Add(o.size_buttons_enabled).Add(o.show_dimensions_pressed);
+  });
+  changes_.Watch(Aspect::View, [this](Digest& d) {
+    ZoomPanel& panel = planner_->Panel();
+    const ViewRecord& v = panel.CurrentView();
+    d.Add(v.scaleX).Add(v.scaleY).Add(v.xmin).Add(v.xmax).Add(v.ymin).Add(v.ymax).Add(v.cx).Add(v.cy);
+    d.Add(panel.ScaleLabel()).Add(panel.CoordinatesLabel());
+    for (ScrollBarKind bar : {ScrollBarKind::Horizontal, ScrollBarKind::Vertical})
+      d.Add(panel.ScrollBar(bar).position).Add(panel.ScrollBar(bar).large_change);
+  });
+  changes_.Watch(Aspect::Tree, [this](Digest& d) {
+    for (const ProductTreeNode& node : stores_.Tree().Nodes()) d.Add(node.text).Add(node.level).Add(node.icon_index);
+    d.Add(static_cast<std::int64_t>(stores_.Tree().Size()));
+  });
+  changes_.Take();  // the state the window is built from is the starting point
 }
 
 void Application::Edit(const std::function<void(JunctionEditor&)>& command) { command(*editor_); }
@@ -94,6 +173,13 @@ PlannerServices Application::MakeServices() {
   };
   s.rebuild_open_dn = s.refresh_selection_panel;
   s.other_timer = [this](int id) { editor_->TimerExpired(id); };
+  // A new junction starts with an empty table, so rebuilding the open-DN list empties it.
+  s.clear_open_dn = [this] { selection_->RebuildOpenDNList(); };
+  s.show_header_picture = [this](int language) {
+    platform_.show_header_picture(HeaderPicturePath(program_dir_, language));
+  };
+  s.register_file_type = [this] { platform_.register_file_type(); };
+  s.today = [this] { return platform_.today(); };
   s.clear_material_grids = [this] {
     ClearGrid(analysis_.stgList1);
     ClearGrid(analysis_.stgSum);
@@ -111,7 +197,31 @@ void Application::Start(const std::string& first_parameter) {
 void Application::SetSurface(Canvas* surface) {
   surface_ = surface ? surface : &scratch_surface_;
   drawing_.target = surface_;
+  planner_->Panel().SetOverlayCanvas(surface);
   planner_->Panel().SetSurfaceSize(surface_->Width(), surface_->Height());
+}
+
+void Application::SelectElementRow(int index) {
+  Planner& p = *planner_;
+  p.SetSelectedElement(index);
+  if (!p.Interactive() || p.SelectedElement() < 0) return;
+  ui_.Repaint();
+  const ElementRow& row = p.Elements()[static_cast<std::size_t>(p.SelectedElement())];
+  const std::optional<std::size_t> start = stores_.Elements().FindSection(row.name);
+  if (!start) return;
+  const std::string picture = stores_.Elements().PreviewPicture(*start);
+  if (picture == row_picture_) return;
+  try {
+    selection_->ShowPicture(picture);
+    row_picture_ = picture;
+  } catch (const std::exception& e) {
+    ui_.Inform(e.what());
+  }
+}
+
+void Application::PreviewsWiped() {
+  editor_->PreviewInvalidated();
+  planner_->Panel().RubberBandInvalidated();
 }
 
 void Application::LanguageChanged() {

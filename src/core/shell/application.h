@@ -21,7 +21,9 @@
 #include "outputs/pdf_print.h"
 #include "outputs/renderer_junction_drawing.h"
 #include "junction/connection_table.h"
+#include "shell/change_notices.h"
 #include "shell/planner.h"
+#include "shell/platform_services.h"
 #include "view/drawing_state.h"
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
@@ -46,7 +48,23 @@ class Application : private OpenDnSource, private ViewFitter {
   // Creating and first showing the main window, with the first command-line parameter.
   void Start(const std::string& first_parameter = std::string());
 
+  // The desktop's services (header picture, file type registration, today's date).
+  // Every member must be set; std::invalid_argument names a missing one. Until this is
+  // called the application uses UnattendedPlatform().
+  void SetPlatformServices(PlatformServices services);
+  const PlatformServices& Platform() const { return platform_; }
+  // The hidden menu item "Öffnen *.nuro mit diesem Program": registers the file type;
+  // errors are ignored as at the start.
+  void RegisterFileType();
+
+  // The parts of the window that changed since the previous call (see change_notices.h);
+  // a window calls it after every event it forwarded and refreshes those parts.
+  ChangeSet TakeChanges() { return changes_.Take(); }
+  // How often the aspect was reported changed by TakeChanges.
+  std::uint64_t Revision(Aspect aspect) const { return changes_.Revision(aspect); }
+
   Planner& Main() { return *planner_; }
+  const Planner& Main() const { return *planner_; }
   CatalogueStores& Stores() { return stores_; }
   SelectionPanel& Selection() { return *selection_; }
   const JunctionAnalysis& Analysis() const { return analysis_; }
@@ -56,9 +74,24 @@ class Application : private OpenDnSource, private ViewFitter {
   JunctionRenderer& Renderer() { return *renderer_; }
   const std::string& ProgramDir() const { return program_dir_; }
 
-  // Where the drawing panel paints; null draws into an internal recording surface that
-  // keeps nothing. The panel takes the surface's size.
+  // Where the drawing panel paints, also the rubber band of zoom window mode; null draws
+  // into an internal recording surface that keeps nothing. The panel takes the
+  // surface's size.
   void SetSurface(Canvas* surface);
+
+  // A row of the element table was selected (-1: none). How a window uses it: call it
+  // from the table's selection change. While the window is interactive it repaints with
+  // the element highlighted and shows the element's preview picture in the selection
+  // panel when that picture differs from the one a row selection showed last. A
+  // picture that cannot be loaded is reported and the preview stays as it was.
+  void SelectElementRow(int index);
+
+  // The window repainted the surface in full during a drag (resize, activation): the
+  // inverted preview, snap mark and rubber band are gone from the surface, so the
+  // editor and the panel draw them afresh instead of inverting a ghost back in. How a
+  // window uses it: call it after any Panel().Paint() it runs while InsertPending(),
+  // Mode() is MoveStart or Move, or RubberBand() is set.
+  void PreviewsWiped();
 
   // The drawing panel's paint: draws the junction when the table has rows.
   void Paint();
@@ -102,6 +135,7 @@ class Application : private OpenDnSource, private ViewFitter {
   class EditorWindow;
 
   PlannerServices MakeServices();
+  void WatchChanges();
   // The gasket texts and the selection panel follow the active language.
   void LanguageChanged();
   void SyncDisplay();
@@ -110,6 +144,8 @@ class Application : private OpenDnSource, private ViewFitter {
   void Draw();
 
   UiPort& ui_;
+  PlatformServices platform_ = UnattendedPlatform();
+  ChangeNotices changes_;
   std::string program_dir_;
   std::string temp_dir_;
   std::vector<std::string> lists_words_;
@@ -129,6 +165,7 @@ class Application : private OpenDnSource, private ViewFitter {
   std::unique_ptr<Planner> planner_;
   GasketTexts gaskets_;
   bool painting_ = false;
+  std::string row_picture_;  // the preview picture a row selection showed last
   std::unique_ptr<RendererJunctionDrawing> picture_drawing_;
   std::unique_ptr<AnalysisProjectBill> bill_;
 

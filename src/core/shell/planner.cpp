@@ -1,11 +1,10 @@
 #include "shell/planner.h"
 
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 
+#include "shell/platform_services.h"
 #include "util/directories.h"
+#include "util/file_copy.h"
 #include "util/separated_text.h"
 #include "util/settings_file.h"
 #include "util/text_file.h"
@@ -14,17 +13,8 @@ namespace ravovev {
 
 namespace {
 
-const FileDialogRequest kOpenDialog{".nuro", "NURO|*.nuro", ""};
-const FileDialogRequest kSaveDialog{".nuro", "Nuro Text File|*.nuro", ""};
-
-std::string SystemToday() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-  return text;
-}
+const FileDialogRequest kOpenDialog{".nuro", "NURO|*.nuro", "", ""};
+const FileDialogRequest kSaveDialog{".nuro", "Nuro Text File|*.nuro", "", ""};
 
 // The eight stored fields of a row, `Benennung` to `-`, in record order.
 std::vector<const std::string*> StoredFields(const ElementRow& row) {
@@ -68,7 +58,7 @@ class Planner::EditingForwarder : public EditingOperations {
     const ElementRow& row = owner_.table_[static_cast<std::size_t>(index)];
     return {row.name, row.dn, row.position};
   }
-  int SelectedElement() const override { return owner_.selected_element_; }
+  int SelectedElement() const override { return owner_.edit_.selected; }
   int PointRowCount() const override { return Target() ? Target()->PointRowCount() : 0; }
   PanelPointRow PointRow(int index) const override { return Target() ? Target()->PointRow(index) : PanelPointRow{}; }
   void SelectNearestElement(PlanePoint w) override {
@@ -94,7 +84,7 @@ class Planner::EditingForwarder : public EditingOperations {
   void ClearSharedBrush() override {
     if (Target()) Target()->ClearSharedBrush();
   }
-  void SetInteractive() override { owner_.interactive_ = true; }
+  void SetInteractive() override { owner_.edit_.interactive = true; }
 
  private:
   EditingOperations* Target() const { return owner_.editing_target_; }
@@ -130,18 +120,16 @@ void Planner::SetLine(std::size_t index, std::string text) {
   lbFile_[index] = std::move(text);
 }
 
-void Planner::SetSelectedElement(int index) {
-  selected_element_ = index >= 0 && static_cast<std::size_t>(index) < table_.Size() ? index : -1;
-}
+void Planner::SetSelectedElement(int index) { edit_.Select(index, table_); }
 
-void Planner::SelectFirstElement() { selected_element_ = table_.Empty() ? -1 : 0; }
+void Planner::SelectFirstElement() { edit_.SelectFirst(table_); }
 
 void Planner::ZoomAll() {
   if (services_.zoom_all) services_.zoom_all();
 }
 
 void Planner::ResetUndo() {
-  lbUndo_.Clear();
+  edit_.undo.Clear();
   PushSnapshot();
 }
 
@@ -173,7 +161,7 @@ void Planner::EnableAll() {
 }
 
 ProjectData Planner::DefaultProjectData() const {
-  std::string date = services_.today ? services_.today() : SystemToday();
+  std::string date = services_.today ? services_.today() : SystemDate();
   if (ActiveLanguage() == 0) return {"Projekt Name", "Benennung", date, "Ersteller"};
   return {"Projectname", "Name", date, "Name"};
 }
@@ -188,19 +176,7 @@ void Planner::StoreLanguageSetting() {
 
 // ---------------------------------------------------------------- undo and completeness
 
-void Planner::PushSnapshot() { lbUndo_.Push(MakeUndoSnapshot(table_)); }
-
-void Planner::Undo() {
-  interactive_ = false;
-  if (auto snapshot = lbUndo_.Undo()) {
-    table_.Assign(ParseUndoSnapshot(*snapshot));
-    ui_.Repaint();
-    SelectFirstElement();
-    CheckCompletenessMark();
-  }
-  interactive_ = true;
-  ui_.Repaint();
-}
+void Planner::PushSnapshot() { edit_.undo.Push(MakeUndoSnapshot(table_)); }
 
 int Planner::CheckCompletenessMark() {
   int value = services_.check_completeness ? services_.check_completeness(table_) : (table_.Empty() ? 1 : 0);
@@ -243,9 +219,9 @@ void Planner::StoreJunction(int index) {
 }
 
 void Planner::LoadJunction(int index) {
-  interactive_ = false;
+  edit_.interactive = false;
   table_.Clear();
-  selected_element_ = -1;
+  edit_.selected = -1;
   window_.toolbar_enabled = true;
   std::size_t at = static_cast<std::size_t>(index) + 1;
   const std::string line = index >= 0 && at < lbFile_.size() ? lbFile_[at] : std::string();
@@ -267,7 +243,7 @@ void Planner::LoadJunction(int index) {
   table_.Assign(std::move(rows));
   table_.Renumber();  // numbers are positions, whatever the table showed when it was saved
   SelectFirstElement();
-  interactive_ = true;
+  edit_.interactive = true;
 }
 
 void Planner::ReadJunctionList() { junctions_.Assign(ravovev::ReadJunctionList(lbFile_)); }
@@ -279,14 +255,14 @@ void Planner::New() {
   window_.tree_enabled = true;
   if (!project_file_name_.empty() && ui_.Ask(Translate("@Save"), AnswerButtons::YesNo) == Answer::Yes) Save();
   table_.Clear();
-  selected_element_ = -1;
+  edit_.selected = -1;
   lbFile_.assign(1, std::string());
   if (services_.clear_material_grids) services_.clear_material_grids();
-  interactive_ = false;
+  edit_.interactive = false;
   junctions_.Clear();
   junctions_.Append(ProposedName(1), 1);
   junctions_.Select(0);
-  interactive_ = true;
+  edit_.interactive = true;
   current_index_ = 0;
   current_name_ = junctions_.Entry(0).name;
   data_ = DefaultProjectData();
@@ -294,7 +270,7 @@ void Planner::New() {
   project_file_name_ = settings_.temp_dir + kUnnamedFile;
   caption_ = Translate("%Form%") + kUnnamedFile;
   Analyse();
-  lbUndo_.Clear();
+  edit_.undo.Clear();
   window_.start_page_visible = false;
   EnableAll();
 }
@@ -324,9 +300,9 @@ void Planner::Open() {
   int language = ParseHeaderLanguage(lines[0]);
 
   current_index_ = -1;
-  interactive_ = false;
+  edit_.interactive = false;
   table_.Clear();
-  selected_element_ = -1;
+  edit_.selected = -1;
   project_file_name_ = path;
   lbFile_ = std::move(lines);
   junctions_.Assign(std::move(entries));
@@ -343,7 +319,7 @@ void Planner::Open() {
   ShowProjectInCaption();
   Analyse();
   ResetUndo();
-  interactive_ = true;
+  edit_.interactive = true;
   SelectFirstElement();
   window_.start_page_visible = false;
   window_.toolbar_enabled = true;
@@ -409,14 +385,14 @@ bool Planner::ConfirmProjectData(const ProjectData& data) {
     project_file_name_ = unnamed;
     lbFile_.assign(1, std::string());
     table_.Clear();
-    selected_element_ = -1;
-    lbUndo_.Clear();
+    edit_.selected = -1;
+    edit_.undo.Clear();
     junctions_.Clear();
     junctions_.Append(ProposedName(1), 1);
     junctions_.Select(0);
     current_name_ = junctions_.Entry(0).name;
     current_index_ = 0;  // so that leaving this junction stores it
-    interactive_ = true;
+    edit_.interactive = true;
   }
   caption_ = Translate("%Form%") + FileNameOf(project_file_name_);
   window_.project_name_field = data_.name;
@@ -441,10 +417,10 @@ void Planner::OpenFromWelcome() {
 void Planner::NewJunction() {
   int selected = junctions_.Selected();
   if (selected >= 0 && junctions_.Entry(selected).icon == 1) ui_.Inform(Translate("@PointnotOK"));
-  interactive_ = false;
+  edit_.interactive = false;
   std::optional<std::string> name = ui_.AskName(ProposedName(junctions_.Count() + 1));
   if (!name || !NameAccepted(*name)) {
-    interactive_ = true;
+    edit_.interactive = true;
     return;
   }
   StoreJunction(selected >= 0 ? selected : current_index_);
@@ -454,13 +430,13 @@ void Planner::NewJunction() {
   SetLine(static_cast<std::size_t>(index) + 1, FormatJunctionLine(*name, {1, true, 30}, {}));
   view_.ApplyStoredValues(1, 30);
   table_.Clear();
-  selected_element_ = -1;
+  edit_.selected = -1;
   ZoomAll();
   if (services_.clear_open_dn) services_.clear_open_dn();
-  lbUndo_.Clear();
+  edit_.undo.Clear();
   current_index_ = index;
   if (services_.refresh_selection_panel) services_.refresh_selection_panel();
-  interactive_ = true;
+  edit_.interactive = true;
 }
 
 void Planner::CopyJunction() {
@@ -499,16 +475,16 @@ void Planner::DeleteJunction() {
   int s = junctions_.Selected();
   if (junctions_.Count() > 1) {
     if (s < 0) return;  // nothing selected: no junction is destroyed
-    interactive_ = false;
+    edit_.interactive = false;
     table_.Clear();
-    selected_element_ = -1;
+    edit_.selected = -1;
     junctions_.Delete(s);
     lbFile_.erase(lbFile_.begin() + s + 1);
     ZoomAll();
     int next = s > 0 ? s - 1 : 0;
     junctions_.Select(next);
     current_name_ = junctions_.Entry(next).name;
-    interactive_ = true;
+    edit_.interactive = true;
     LoadJunction(next);
     current_index_ = next;
     junctions_.SetEnabled(true);
@@ -523,11 +499,11 @@ void Planner::DeleteJunction() {
     junctions_.SetIcon(0, 1);
     SetLine(1, std::string());
     table_.Clear();
-    selected_element_ = -1;
+    edit_.selected = -1;
     ZoomAll();
     current_index_ = 0;
     current_name_ = name;
-    lbUndo_.Clear();
+    edit_.undo.Clear();
   }
 }
 
@@ -538,17 +514,17 @@ void Planner::SelectJunction(int index) {
 
 void Planner::JunctionSwitch() {
   int selected = junctions_.Selected();
-  if (batch_output_ || !interactive_ || project_file_name_.empty() || selected < 0 ||
+  if (batch_output_ || !edit_.interactive || project_file_name_.empty() || selected < 0 ||
       junctions_.Entry(selected).name == current_name_)
     return;
-  interactive_ = false;
+  edit_.interactive = false;
   if (CheckCompletenessMark() > 0) ui_.Inform(Translate("@PointnotOK"));
   if (current_index_ >= 0) StoreJunction(current_index_);
   table_.Clear();
-  selected_element_ = -1;
+  edit_.selected = -1;
   current_name_ = GetField(lbFile_[static_cast<std::size_t>(selected) + 1], '#', 1);
   LoadJunction(selected);
-  interactive_ = false;
+  edit_.interactive = false;
   if (services_.rebuild_open_dn) services_.rebuild_open_dn();
   SelectFirstElement();
   ZoomAll();
@@ -558,7 +534,7 @@ void Planner::JunctionSwitch() {
   ResetUndo();
   ui_.Repaint();
   CheckCompletenessMark();
-  interactive_ = true;
+  edit_.interactive = true;
 }
 
 // ---------------------------------------------------------------- language
@@ -570,6 +546,20 @@ void Planner::SwitchLanguage(int language) {
   caption_ = caption;
   int tree_language = settings_.ReadText(settings::kLang) == "0" ? 0 : 1;
   if (services_.load_catalogue) services_.load_catalogue(tree_language);
+}
+
+// ---------------------------------------------------------------- help documents
+
+std::string Planner::HelpDocumentPath(HelpEntry entry) const {
+  return settings_.app_dir + HelpDocumentName(entry, ActiveLanguage());
+}
+
+void Planner::OpenHelp(HelpEntry entry) { ui_.OpenDocument(HelpDocumentPath(entry)); }
+
+void Planner::SaveInstructions() {
+  FileDialogRequest request{".pdf", "PDF|*.pdf", "", HelpDocumentName(HelpEntry::Instructions, ActiveLanguage())};
+  if (std::optional<std::string> chosen = ui_.ChooseSaveFile(request))
+    CopyFileSafe(HelpDocumentPath(HelpEntry::Instructions), *chosen);
 }
 
 }  // namespace ravovev

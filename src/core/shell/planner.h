@@ -16,10 +16,11 @@
 
 #include "i18n/multi_lang.h"
 #include "junction/element_table.h"
+#include "shell/help_documents.h"
 #include "shell/junction_list.h"
 #include "shell/project_lines.h"
 #include "shell/ui_port.h"
-#include "shell/undo_list.h"
+#include "junction/edit_session.h"
 #include "util/settings_table.h"
 #include "view/editing_operations.h"
 #include "view/view_commands.h"
@@ -129,9 +130,17 @@ class Planner {
   // --- language
   void SwitchLanguage(int language);
 
-  // --- undo list and completeness mark
+  // --- help documents (see help_documents.h)
+  // Opens the entry's document of the program directory; a missing one does nothing.
+  void OpenHelp(HelpEntry entry);
+  // The save dialog proposes the instructions of the active language; on "OK" the
+  // document is copied there. A failed copy is not reported.
+  void SaveInstructions();
+  // The path OpenHelp hands to UiPort::OpenDocument.
+  std::string HelpDocumentPath(HelpEntry entry) const;
+
+  // --- undo list and completeness mark (undo itself is the junction editor's)
   void PushSnapshot();
-  void Undo();
   // Runs the completeness test, enables the list, selects entry 0 when none is
   // selected and gives the value to the selected entry as its icon.
   int CheckCompletenessMark();
@@ -150,11 +159,14 @@ class Planner {
   const std::string& CurrentJunctionName() const { return current_name_; }
   ElementTable& Elements() { return table_; }
   const ElementTable& Elements() const { return table_; }
-  int SelectedElement() const { return selected_element_; }
+  int SelectedElement() const { return edit_.selected; }
   void SetSelectedElement(int index);
-  const UndoList& UndoSnapshots() const { return lbUndo_; }
-  bool Interactive() const { return interactive_; }
-  void SetInteractive(bool on) { interactive_ = on; }
+  const UndoList& UndoSnapshots() const { return edit_.undo; }
+  bool Interactive() const { return edit_.interactive; }
+  void SetInteractive(bool on) { edit_.interactive = on; }
+  // The selection, interactive flag and undo list, shared with the junction editor.
+  EditSession& Session() { return edit_; }
+  const EditSession& Session() const { return edit_; }
   bool BatchOutput() const { return batch_output_; }
   void SetBatchOutput(bool on) { batch_output_ = on; }
   bool InsertPending() const { return panel_.InsertPending(); }
@@ -167,18 +179,7 @@ class Planner {
   // built-in one that only reads the element table.
   void SetEditing(EditingOperations* editing) { editing_target_ = editing; }
 
-  // The parts of the Planner's state that the junction editor changes in place.
-  struct EditingState {
-    int& selected;      // selected element index, -1 for none
-    bool& interactive;  // cleared while a command rebuilds the table
-    UndoList& undo;
-  };
-
  private:
-  // The application assembly hands this state to the junction editor it builds.
-  friend class Application;
-  EditingState StateForEditor() { return {selected_element_, interactive_, lbUndo_}; }
-
   class WindowAdapter;
   class EditingForwarder;
 
@@ -216,11 +217,9 @@ class Planner {
   std::vector<std::string> lbFile_;
   JunctionList junctions_;
   ElementTable table_;
-  int selected_element_ = -1;
-  UndoList lbUndo_;
+  EditSession edit_;
   int current_index_ = -1;
   std::string current_name_;
-  bool interactive_ = false;
   bool batch_output_ = false;
   WindowState window_;
 };

@@ -88,11 +88,11 @@ void Planner::TimerExpired(int id) {
 }
 
 bool Planner::Close() {
-  interactive_ = false;
-  if (lbUndo_.Changed()) {
+  edit_.interactive = false;
+  if (edit_.undo.Changed()) {
     Answer answer = ui_.Ask(Translate("@Save"), AnswerButtons::YesNoCancel);
     if (answer == Answer::Cancel) {
-      interactive_ = true;  // the window stays open and in use
+      edit_.interactive = true;  // the window stays open and in use
       return false;
     }
     if (answer == Answer::Yes) Save();

@@ -22,12 +22,29 @@ struct FileDialogRequest {
   std::string default_extension;  // ".nuro"
   std::string filter;             // "NURO|*.nuro"
   std::string initial_folder;     // empty: the platform's choice
+  std::string proposed_name;      // the file name the dialog starts with; empty: none
+};
+
+// Long commands (the outputs that load every junction in turn).
+//
+// How a window uses it: between BeginProgress and EndProgress it shows a busy cursor
+// and a waiting panel with a progress bar of `total` steps; StepProgress reports that
+// step `done` (1-based) of `total` begins and returns false when the user asked to
+// cancel, after which the command ends with OutputCancelled and restores the
+// project as it was. EndProgress comes also when the command fails.
+class ProgressPort {
+ public:
+  virtual ~ProgressPort() = default;
+  virtual void BeginProgress(int /*total*/) {}
+  virtual bool StepProgress(int /*done*/, int /*total*/) { return true; }
+  virtual void EndProgress() {}
 };
 
 // Timers, status panels, cursor and repaint come from the panel ports, so the zoom
 // panel's auto-repeat and the main window's timers run on the same clock. The
-// translation component's refusal message is shown as information.
-class UiPort : public TimerPort, public PanelPort, public LanguageMessages {
+// translation component's refusal message is shown as information. Progress of long
+// commands has do-nothing defaults, so a port without a waiting panel need not care.
+class UiPort : public TimerPort, public PanelPort, public LanguageMessages, public ProgressPort {
  public:
   // A question; the answer is one of the buttons offered.
   virtual Answer Ask(const std::string& question, AnswerButtons buttons) = 0;

@@ -282,6 +282,7 @@ void ZoomPanel::MousePress(MouseButton button, ScreenPoint p) {
       case MouseButton::Left:
         down_ = last_ = p;
         rubber_band_ = true;
+        band_wiped_ = false;
         if (mode_ == MouseMode::Zoom) {
           DrawRubberBand(down_, down_);
         } else if (mode_ == MouseMode::Nothing) {
@@ -317,7 +318,8 @@ void ZoomPanel::MouseMove(ScreenPoint p) {
   if (!view_ready_ || p == last_) return;
   try {
     if (rubber_band_ && mode_ == MouseMode::Zoom) {
-      DrawRubberBand(down_, last_);  // removes the old band
+      if (!band_wiped_) DrawRubberBand(down_, last_);  // removes the old band
+      band_wiped_ = false;
       DrawRubberBand(down_, p);
     }
     if (mode_ == MouseMode::Insert) {
@@ -384,7 +386,8 @@ void ZoomPanel::MouseRelease(MouseButton button, ScreenPoint p) {
     if (button == MouseButton::Left && rubber_band_) {
       rubber_band_ = false;
       if (mode_ == MouseMode::Zoom) {
-        DrawRubberBand(down_, last_);  // removes the band
+        if (!band_wiped_) DrawRubberBand(down_, last_);  // removes the band
+        band_wiped_ = false;
       } else if (mode_ == MouseMode::Move) {
         const int snapped = editing_.CommitMove(ScreenToWorld(p));
         port_.SetStatus(5, std::to_string(snapped));

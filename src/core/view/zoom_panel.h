@@ -108,6 +108,11 @@ class ZoomPanel {
   ScreenPoint DownPoint() const { return down_; }
   ScreenPoint LastPoint() const { return last_; }
   bool RubberBand() const { return rubber_band_; }
+  // The surface was repainted in full while the rubber band was shown, which wiped it:
+  // the next move draws the band without first inverting the old one away, so no
+  // ghost is left. A window calls it (through Application::PreviewsWiped) after a
+  // repaint of its own during a drag.
+  void RubberBandInvalidated() { band_wiped_ = true; }
   bool MoveArmed() const { return move_armed_; }
   bool InsertPending() const { return insert_pending_; }
   void SetInsertPending(bool pending) { insert_pending_ = pending; }
@@ -128,6 +133,7 @@ class ZoomPanel {
   TimerPort& timers_;
   EditingOperations& editing_;
   Canvas* overlay_ = nullptr;
+  bool band_wiped_ = false;  // the band drawn last is no longer on the surface
   ZoomPanelEvents events_;
 
   int width_ = 0, height_ = 0;

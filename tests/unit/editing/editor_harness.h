@@ -18,6 +18,7 @@
 #include "junction/analysis.h"
 #include "junction/junction_editor.h"
 #include "junction/snapshot_stack.h"
+#include "shell/virtual_clock.h"
 #include "util/separated_text.h"
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
@@ -52,35 +53,14 @@ class FakeScreen : public PanelPort, public TimerPort {
     if (on_repaint) on_repaint();
   }
 
-  struct Timer {
-    int interval = 0;
-    long long due = 0;
-  };
-  std::map<int, Timer> timers;
-  long long now = 0;
+  VirtualClock clock;
 
-  void StartTimer(int id, int ms) override { timers[id] = {ms, now + ms}; }
-  void StopTimer(int id) override { timers.erase(id); }
-  bool Running(int id) const { return timers.count(id) != 0; }
+  void StartTimer(int id, int ms) override { clock.StartTimer(id, ms); }
+  void StopTimer(int id) override { clock.StopTimer(id); }
+  bool Running(int id) const { return clock.Running(id); }
 
   // Lets `ms` milliseconds pass, firing every timer when it is due.
-  void Advance(long long ms) {
-    const long long end = now + ms;
-    for (;;) {
-      int id = 0;
-      long long due = end + 1;
-      for (const auto& [tid, t] : timers)
-        if (t.due < due) {
-          due = t.due;
-          id = tid;
-        }
-      if (due > end) break;
-      now = due;
-      timers[id].due = now + timers[id].interval;
-      if (on_timer) on_timer(id);
-    }
-    now = end;
-  }
+  void Advance(long long ms) { clock.Advance(ms, on_timer); }
 };
 
 class FakeEditorPort : public EditorPort {
@@ -127,9 +107,10 @@ struct EditorHarness {
   LibrarySymbolBlocks blocks{stores.Library()};
   NoPictures pictures;
   ElementTable table;
-  int selected = -1;
-  bool interactive = true;
-  SnapshotLines undo;
+  EditSession session{-1, true, {}};
+  int& selected = session.selected;
+  bool& interactive = session.interactive;
+  UndoList& undo = session.undo;
   ConnectionTable conn;
   JunctionAnalysis analysis;
   RecordingCanvas canvas{1000, 800};
@@ -139,7 +120,7 @@ struct EditorHarness {
   JunctionRenderer renderer{drawing, blocks, table, conn, display, interactive};
   FakeScreen screen;
   FakeEditorPort port;
-  JunctionEditor editor{EditorContext{table, selected, interactive, undo, conn, analysis, drawing, blocks,
+  JunctionEditor editor{EditorContext{table, session, conn, analysis, drawing, blocks,
                                       stores.Elements(), stores.Tree(), selection, gaskets},
                         panel, screen, screen, port};
   ZoomPanel panel{screen, screen, editor};

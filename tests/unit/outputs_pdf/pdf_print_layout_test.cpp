@@ -92,36 +92,45 @@ TEST(PdfPrintLayout, ProjectDataGoesOnEveryPageAndTheCaptionsStay) {
   EXPECT_EQ(layout.SummaryPage().Item("prLogo3").box.width, 129);
 }
 
-TEST(PageRanges, JunctionBillsContinueAfterTwentyThreeRows) {
-  struct Case {
-    int n;
-    std::vector<RowRange> ranges;
-  };
-  const Case cases[] = {
-      {1, {{1, 1}}},
-      {23, {{1, 23}}},
-      {24, {{1, 23}, {24, 24}}},
-      {67, {{1, 23}, {24, 67}}},
-      {68, {{1, 23}, {24, 67}, {68, 68}}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(JunctionPageRanges(c.n), c.ranges) << c.n;
+// A summary (rows 1 .. n) of n single-line parts.
+StringGrid SummaryOf(int n) {
+  StringGrid grid(summary_col::kCount, n + 1, 1);
+  for (int r = 1; r <= n; ++r) grid.SetRow(r, {"1", "Teil " + std::to_string(r), "100", "T", "1", std::to_string(r), ""});
+  return grid;
 }
 
-TEST(PageRanges, SummarySplitsWhenTheTotalsHaveThirtyNineRowsWithTheHeading) {
+std::vector<std::size_t> LineCounts(const std::vector<BillColumns>& pages) {
+  std::vector<std::size_t> counts;
+  for (const BillColumns& page : pages) counts.push_back(page.LineCount());
+  return counts;
+}
+
+TEST(BillPages, JunctionBillsContinueAfterTwentyThreeLines) {
   struct Case {
-    int m;  // rows including the heading row
-    std::vector<RowRange> ranges;
+    int n;
+    std::vector<std::size_t> lines;
   };
   const Case cases[] = {
-      {1, {{0, 0}}},
-      {39, {{0, 38}}},
-      {40, {{1, 39}, {41, 39}}},  // the second page is printed without rows
-      {41, {{1, 40}, {41, 40}}},
-      {42, {{1, 40}, {41, 41}}},
-      {83, {{1, 40}, {41, 82}}},
-      {84, {{1, 40}, {41, 82}, {83, 83}}},
+      {1, {1}}, {23, {23}}, {24, {23, 1}}, {67, {23, 44}}, {68, {23, 44, 1}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SummaryPageRanges(c.m), c.ranges) << c.m;
+  for (const Case& c : cases) EXPECT_EQ(LineCounts(JunctionBillPages(SummaryOf(c.n))), c.lines) << c.n;
+}
+
+TEST(BillPages, SummarySplitsAfterThirtyEightLines) {
+  struct Case {
+    int parts;
+    std::vector<std::size_t> lines;
+  };
+  const Case cases[] = {
+      {0, {0}}, {38, {38}},
+      {39, {39, 0}},  // the second page is printed without rows
+      {40, {40, 0}}, {41, {40, 1}}, {82, {40, 42}}, {83, {40, 42, 1}},
+  };
+  for (const Case& c : cases) {
+    StringGrid totals(totals_col::kCount, c.parts + 1, 1);
+    for (int r = 1; r <= c.parts; ++r) totals.SetRow(r, {"1", "Teil", "100", "T", "1", "", ""});
+    EXPECT_EQ(LineCounts(SummaryBillPages(totals)), c.lines) << c.parts;
+  }
 }
 
 StringGrid Summary() {
@@ -135,25 +144,72 @@ StringGrid Summary() {
   return grid;
 }
 
-TEST(BillColumns, JunctionRowsShortAndLong) {
+TEST(BillRows, JunctionRowsShortAndLong) {
   const StringGrid grid = Summary();
-  const BillColumns shortform = JunctionBillColumns(grid, 1, 3, false);
-  EXPECT_EQ(shortform.quantities, (std::vector<std::string>{"2 (1,3)", "1 (2)", "3 (-)"}));
-  EXPECT_EQ(shortform.names, (std::vector<std::string>{"Schieber E2", "Bogen ", "Dichtring"}));
-  EXPECT_EQ(shortform.dns, (std::vector<std::string>{"100", "100", "100"}));
-  const BillColumns longform = JunctionBillColumns(grid, 2, 9, true);  // past the end: left out
-  EXPECT_EQ(longform.quantities, (std::vector<std::string>{"1 (2)", "3 (-)"}));
-  EXPECT_EQ(longform.names, (std::vector<std::string>{"Bogen", "Dichtring (Tyton)"}));
+  const std::vector<BillRow> shortform = JunctionBillRows(grid, false);
+  EXPECT_EQ(shortform, (std::vector<BillRow>{{"2 (1,3)", "Schieber E2", "100"},
+                                             {"1 (2)", "Bogen ", "100"},
+                                             {"3 (-)", "Dichtring", "100"}}));
+  const std::vector<BillRow> longform = JunctionBillRows(grid, true);
+  EXPECT_EQ(longform[1].name, "Bogen");
+  EXPECT_EQ(longform[2].name, "Dichtring (Tyton)");
 }
 
-TEST(BillColumns, TotalsRowsPutTheVariantInParentheses) {
+TEST(BillRows, AnEmptyRowIsLeftOutAsAWholeAndVariantZeroIsNoVariant) {
+  // A junction that starts with a pipe end: its summary's first row is empty.
+  StringGrid grid(summary_col::kCount, 4, 1);
+  grid.SetRow(2, {"1", "Absperrschieber MU/MU", "100", "S", "1", "2", "0"});
+  grid.SetRow(3, {"2", "Tyton-Dichtung", "100", "D", "9", "", ""});
+  const std::vector<BillRow> expected{{"1 (2)", "Absperrschieber MU/MU ", "100"}, {"2 (-)", "Tyton-Dichtung", "100"}};
+  EXPECT_EQ(JunctionBillRows(grid, false), expected);
+  EXPECT_EQ(JunctionBillRows(grid, true)[0].name, "Absperrschieber MU/MU");
+
   StringGrid totals(totals_col::kCount, 3, 1);
-  totals.SetRow(1, {"4", "Schieber", "100", "S", "1", "E2", ""});
-  totals.SetRow(2, {"6", "Dichtring", "80", "D", "9", "", ""});
-  const BillColumns columns = TotalsColumns(totals, 0, 2);
-  EXPECT_EQ(columns.quantities, (std::vector<std::string>{"", "4", "6"}));
-  EXPECT_EQ(columns.names, (std::vector<std::string>{"", "Schieber (E2)", "Dichtring"}));
-  EXPECT_EQ(columns.dns, (std::vector<std::string>{"", "100", "80"}));
+  totals.SetRow(1, {"4", "Schieber", "100", "S", "1", "0", ""});
+  totals.SetRow(2, {"6", "Dichtring", "80", "D", "9", "E2", ""});
+  EXPECT_EQ(TotalsRows(totals), (std::vector<BillRow>{{"4", "Schieber", "100"}, {"6", "Dichtring (E2)", "80"}}));
+}
+
+TEST(WrapToColumn, NamesThatFitStayAsTheyAreLongerOnesContinueIndented) {
+  const std::string fits = "NURO\xAE GERO\xAE 200 Absperrschieber";
+  EXPECT_EQ(WrapToColumn(fits, 273, 10), std::vector<std::string>{fits});
+  EXPECT_EQ(WrapToColumn("Bogen ", 273, 10), std::vector<std::string>{"Bogen "});
+
+  const std::string name = "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP Einbaugarnitur 1,0 - 1,5 m teleskopisch";
+  const std::vector<std::string> lines = WrapToColumn(name, 273, 10);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP");
+  EXPECT_EQ(lines[1], std::string(kContinuationIndent) + "Einbaugarnitur 1,0 - 1,5 m teleskopisch");
+  for (const std::string& line : lines) EXPECT_LE(ArialTextWidth(line, 10), 273) << line;
+
+  // A word wider than the column is broken where the column ends; nothing is lost.
+  const std::vector<std::string> word = WrapToColumn(std::string(60, 'W'), 100, 10);
+  std::string joined;
+  for (const std::string& line : word) {
+    EXPECT_LE(ArialTextWidth(line, 10), 100) << line;
+    joined += line.substr(line.find_first_not_of(' '));
+  }
+  EXPECT_EQ(joined, std::string(60, 'W'));
+}
+
+TEST(BillPages, AWrappedNameKeepsItsQuantityAndDnOnItsFirstLineAndMovesTheRowsBelow) {
+  StringGrid grid(summary_col::kCount, 3, 1);
+  const std::string name = "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP Einbaugarnitur 1,0 - 1,5 m teleskopisch";
+  grid.SetRow(1, {"1", name, "100", "S", "1", "1", ""});
+  grid.SetRow(2, {"2", "Bogen", "80", "B", "2", "2", ""});
+  const std::vector<BillColumns> pages = JunctionBillPages(grid);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].quantities, (std::vector<std::string>{"1 (1)", "", "2 (2)"}));
+  EXPECT_EQ(pages[0].dns, (std::vector<std::string>{"100", "", "80"}));
+  EXPECT_EQ(pages[0].names[2], "Bogen ");
+
+  // A row that no longer fits the junction page goes whole to the continuation page.
+  StringGrid full = SummaryOf(23);
+  full.SetCell(summary_col::kName, 23, name);
+  const std::vector<BillColumns> split = JunctionBillPages(full);
+  ASSERT_EQ(split.size(), 2u);
+  EXPECT_EQ(split[0].LineCount(), 22u);
+  EXPECT_EQ(split[1].quantities, (std::vector<std::string>{"1 (23)", ""}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -55,10 +56,10 @@ TEST(PdfPrint, ThreeJunctionsGiveThreeJunctionPagesAndTheSummary) {
   EXPECT_TRUE(HasLine(p2, "Punkt: +Knoten B \\(nicht vollständig\\)")) << p2;
   EXPECT_TRUE(HasLine(p2, "1 \\(1\\) +Hydrant H1 +80")) << p2;
   EXPECT_FALSE(HasLine(p2, "Schieber")) << p2;
-  // An empty junction: its one empty summary row shows as "(-)" only.
+  // An empty junction: its one empty summary row is no part and prints nothing.
   const std::string p3 = PageText(pdf, 3);
   EXPECT_TRUE(HasLine(p3, "Punkt: +Knoten C\n")) << p3;
-  EXPECT_TRUE(HasLine(p3, "\n *\\(-\\) *\n")) << p3;
+  EXPECT_FALSE(HasLine(p3, "\\(-\\)")) << p3;
   const std::string p4 = PageText(pdf, 4);
   for (const char* text : {"Zusammenfassung aller Knotenpunkte:", "Stück +Benennung +DN", "1 +Schieber \\(E2\\) +100",
                            "1 +Hydrant \\(H1\\) +80", "1 +Dichtring +100", "Projekt: +Wasserleitung Nord"})
@@ -66,7 +67,7 @@ TEST(PdfPrint, ThreeJunctionsGiveThreeJunctionPagesAndTheSummary) {
   EXPECT_FALSE(HasLine(p4, "Punkt:")) << p4;
 
   // One picture per junction at the panel's default size with the print line width,
-  // drawn while that junction was loaded; kept as 0.jpg, 1.jpg, 2.jpg.
+  // drawn while that junction was loaded, put in the page as JPEG; no picture file.
   ASSERT_EQ(h.picture.draws.size(), 3u);
   const std::size_t rows[] = {3, 1, 0};
   for (int i = 0; i < 3; ++i) {
@@ -74,11 +75,12 @@ TEST(PdfPrint, ThreeJunctionsGiveThreeJunctionPagesAndTheSummary) {
     EXPECT_EQ(h.picture.draws[i].height, 700);
     EXPECT_EQ(h.picture.draws[i].line_width, 4);
     EXPECT_EQ(h.picture.draws[i].rows, rows[i]) << i;
-    JpegInfo jpeg;
-    ASSERT_TRUE(ReadJpegInfo(ReadBytes(h.TempDir() + std::to_string(i) + ".jpg"), jpeg)) << i;
-    EXPECT_EQ(jpeg.width, 1000);
-    EXPECT_EQ(jpeg.height, 700);
+    EXPECT_FALSE(std::filesystem::exists(h.TempDir() + std::to_string(i) + ".jpg")) << i;
   }
+  const std::string images = RunTool("pdfimages -list '" + pdf + "'").output;
+  for (int page = 1; page <= 3; ++page)
+    EXPECT_TRUE(HasLine(images, "\n +" + std::to_string(page) + " +[0-9]+ +image +1000 +700 +rgb +3 +8 +jpeg "))
+        << images;
   EXPECT_EQ(h.picture.fits, 3);
 
   // The junction that was current is loaded again and the flag is down.
@@ -239,6 +241,80 @@ TEST(PdfPrint, DiagnosticLevelOneReportsEveryStep) {
   EXPECT_EQ(h.ui.messages, expected);
 }
 
+// Files in a folder other than the given ones (temporary files left behind).
+std::vector<std::string> OtherFiles(const std::filesystem::path& dir, const std::vector<std::string>& known) {
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) others.push_back(name);
+  }
+  return others;
+}
+
+TEST(PdfPrint, AFailedPrintLeavesTheOlderPdfAndNoTemporaryFile) {
+  PrintHarness h("keepold");
+  h.Open(ThreeJunctions());
+  const std::filesystem::path pdf = h.ProjectDir() / "netz.pdf";
+  WriteBytes(pdf, "the good print of yesterday");
+  h.picture.fail_at_draw = 2;
+  EXPECT_THROW(h.Print(), JpegError);
+  EXPECT_EQ(ReadBytes(pdf), "the good print of yesterday");
+  EXPECT_EQ(OtherFiles(h.ProjectDir(), {"netz.nuro", "netz.pdf"}), std::vector<std::string>{});
+  EXPECT_EQ(OtherFiles(h.TempDir(), {"tixcad.ini"}), std::vector<std::string>{}) << "no junction picture stays";
+
+  // A print elsewhere leaves the file beside the project alone and writes no picture file.
+  h.picture.fail_at_draw = -1;
+  const std::string elsewhere = (h.ProjectDir() / "copy.pdf").string();
+  EXPECT_EQ(h.Print(elsewhere), elsewhere);
+  EXPECT_EQ(ReadBytes(pdf), "the good print of yesterday");
+  EXPECT_EQ(PageCount(elsewhere), 4);
+  EXPECT_EQ(OtherFiles(h.TempDir(), {"tixcad.ini"}), std::vector<std::string>{});
+}
+
+TEST(PdfPrint, AnUnwritableTargetNamesTheSystemsReason) {
+  PrintHarness h("reason");
+  h.Open(ThreeJunctions());
+  const std::string target = (h.ProjectDir() / "no/such/folder/p.pdf").string();
+  try {
+    h.Print(target);
+    ADD_FAILURE() << "the print should fail";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + target + "\". No such file or directory");
+  }
+}
+
+TEST(PdfPrint, DocumentInformationNamesProjectAuthorDesignationAndProgram) {
+  PrintHarness h("info");
+  h.Open(ThreeJunctions());
+  const std::string info = RunTool("pdfinfo -enc UTF-8 '" + h.Print() + "'").output;
+  if (info.empty()) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_TRUE(HasLine(info, "Title: +Wasserleitung Nord\n")) << info;
+  EXPECT_TRUE(HasLine(info, "Author: +M. Huber\n")) << info;
+  EXPECT_TRUE(HasLine(info, "Subject: +Ringschluss\n")) << info;
+  EXPECT_TRUE(HasLine(info, "Creator: +RavoVEV\n")) << info;
+  EXPECT_TRUE(HasLine(info, "Producer: +RavoVEV PDF 1.0\n")) << info;
+}
+
+TEST(PdfPrint, LongNamesArePrintedWholeAndQuantitiesStayOnTheLineOfTheirPart) {
+  PrintHarness h("names");
+  const std::string long_name = "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP Einbaugarnitur 1,0 - 1,5 m teleskopisch";
+  h.bill.empty_first_row = true;  // the junction starts with a pipe end
+  h.Open({{"Knoten A", {{"Rohrende PE-HD", "110", "0"}, {long_name, "100", "E2"}, {"Bogen", "80", ""}}, false}});
+  const std::string pdf = h.Print();
+  const std::string page = PageText(pdf, 1);
+  if (page.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  // Every part on the line of its quantity and DN; "0" is no variant.
+  EXPECT_TRUE(HasLine(page, "\\n *1 \\(1\\) +Rohrende PE-HD +110\\n")) << page;
+  EXPECT_TRUE(HasLine(page, "\\n *1 \\(2\\) +NURO\u00ae GERO\u00ae 200 Absperrschieber MU/SP +100\\n"
+                           " +Einbaugarnitur 1,0 - 1,5 m teleskopisch E2\\n")) << page;
+  EXPECT_TRUE(HasLine(page, "\\n *1 \\(3\\) +Bogen +80\\n")) << page;
+  EXPECT_FALSE(HasLine(page, " 0\\n")) << page;
+  // The totals name the part whole as well.
+  const std::string summary = PageText(pdf, 2);
+  EXPECT_TRUE(HasLine(summary, "teleskopisch \\(E2\\)")) << summary;
+  EXPECT_FALSE(HasLine(summary, "\\(0\\)")) << summary;
+}
+
 TEST(PdfOutputPath, BesideTheProjectOrInTheTemporaryDirectory) {
   const std::filesystem::path dir = MakeScratchDir("pdfpath");
   const std::string temp = (dir / "temp").string() + "/";
@@ -257,8 +333,13 @@ TEST(PdfOutputPath, BesideTheProjectOrInTheTemporaryDirectory) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PdfOutputPath(c.project, temp), c.expected) << c.project;
-    EXPECT_FALSE(std::filesystem::exists(c.expected)) << "the probe file or the older print is left";
+    if (c.expected != (dir / "old.pdf").string())
+      EXPECT_FALSE(std::filesystem::exists(c.expected)) << "a probe file is left";
   }
+  // An older print is not touched while the path is chosen.
+  EXPECT_EQ(ReadBytes(dir / "old.pdf"), "an older print");
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_TRUE(entry.path().filename() == "old.pdf" || entry.is_directory()) << entry.path();
   if (geteuid() != 0) {  // root writes into read-only folders anyway
     std::filesystem::create_directories(dir / "ro");
     std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

@@ -63,15 +63,16 @@ class FakePicture : public JunctionPicture {
   int fail_at_draw = -1;  // throws at this draw (0-based)
 
   void FitForPicture() override { ++fits; }
-  RgbPicture Draw(int width, int height, int line_width) override {
+  void DrawInto(RgbPicture& picture, int line_width) override {
     const std::size_t rows = planner_ ? planner_->Elements().Size() : 0;
     if (static_cast<int>(draws.size()) == fail_at_draw) throw JpegError("the surface is gone");
+    const int width = picture.width;
+    const int height = picture.height;
     draws.push_back({width, height, line_width, rows});
-    RgbPicture picture = RgbPicture::Filled(width, height, 0xFFFFFF);
+    picture = RgbPicture::Filled(width, height, 0xFFFFFF);
     if (rows > 0)
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width / 2; ++x) picture.At(x, y)[0] = 0x20;
-    return picture;
   }
 
  private:
@@ -82,12 +83,15 @@ class FakeBill : public ProjectBill {
  public:
   StringGrid stgSum{summary_col::kCount, 2, 1};
   StringGrid stgSumSum{totals_col::kCount, 2, 1};
+  // The summary starts with an empty row, as the analysis gives it for a junction
+  // that starts with a pipe end.
+  bool empty_first_row = false;
 
   void ClearTotals() override { ClearGrid(stgSumSum); }
   const StringGrid& AnalyseJunction(const ElementTable& table) override {
     stgSum.SetRowCount(1);
     stgSum.SetRowCount(2);
-    int r = 1;
+    int r = empty_first_row && !table.Empty() ? 2 : 1;
     for (const ElementRow& row : table) {
       stgSum.SetRowCount(r + 1);
       const bool gasket = row.name.rfind("Dicht", 0) == 0;
@@ -178,9 +182,9 @@ class PrintHarness {
     return path;
   }
 
-  std::string Print() {
+  std::string Print(const std::string& target = {}) {
     PdfProjectPrint print(*planner_, ui, picture, bill, [] { return PdfDateTime{2024, 3, 7, 9, 5, 1}; });
-    return print.Run();
+    return print.Run(target);
   }
 
   RecordingUi ui;

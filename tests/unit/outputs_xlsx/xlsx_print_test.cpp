@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +27,11 @@ const std::string kUe = "\xFC";
 class BlankPicture : public JunctionPicture {
  public:
   void FitForPicture() override { ++fits; }
-  RgbPicture Draw(int width, int height, int line_width) override {
+  void DrawInto(RgbPicture& picture, int line_width) override {
     if (fail_at == draws) throw JpegError("drawing failed");
     ++draws;
-    sizes.push_back({width, height, line_width});
-    return RgbPicture::Filled(width, height, 0xFFFFFF);
+    sizes.push_back({picture.width, picture.height, line_width});
+    picture = RgbPicture::Filled(picture.width, picture.height, 0xFFFFFF);
   }
   int fits = 0;
   int draws = 0;
@@ -43,6 +45,11 @@ struct ReadWorkbook {
   std::string active;
   std::map<std::string, std::map<std::pair<int, int>, std::string>> cells;
   std::map<std::string, std::vector<std::pair<int, int>>> pictures;
+  // Per sheet: paper size, orientation, fit to width, fit to height, fit to page, print
+  // area, repeated rows, footer left, centre and right.
+  std::map<std::string, std::vector<std::string>> setup;
+  std::map<std::string, std::vector<std::pair<int, int>>> wrapped;  // cells whose text wraps
+  std::map<std::string, std::map<int, double>> heights;             // rows with a set height
 
   std::string Cell(const std::string& sheet, int row, int column) const {
     auto s = cells.find(sheet);
@@ -77,7 +84,20 @@ bool ReadBack(const std::string& path, ReadWorkbook& book) {
       "            if c.value is not None:\n"
       "                print('cell', h(ws.title), c.row, c.column, h(str(c.value)))\n"
       "    for img in ws._images:\n"
-      "        print('picture', h(ws.title), img.anchor._from.row + 1, img.anchor._from.col + 1)\n";
+      "        print('picture', h(ws.title), img.anchor._from.row + 1, img.anchor._from.col + 1)\n"
+      "    ps = ws.page_setup\n"
+      "    fit = ws.sheet_properties.pageSetUpPr.fitToPage if ws.sheet_properties.pageSetUpPr else None\n"
+      "    f = ws.oddFooter\n"
+      "    values = [ps.paperSize, ps.orientation, ps.fitToWidth, ps.fitToHeight, fit, ws.print_area,\n"
+      "              ws.print_title_rows, f.left.text, f.center.text, f.right.text]\n"
+      "    print('setup', h(ws.title), ' '.join(h(str(v)) for v in values))\n"
+      "    for row in ws.iter_rows():\n"
+      "        for c in row:\n"
+      "            if c.value is not None and c.alignment is not None and c.alignment.wrap_text:\n"
+      "                print('wrap', h(ws.title), c.row, c.column)\n"
+      "    for r, d in ws.row_dimensions.items():\n"
+      "        if d.height is not None:\n"
+      "            print('height', h(ws.title), r, d.height)\n";
   const std::string script_path = (MakeScratchDir("xlsx_print_read") / "read.py").string();
   WriteBytes(script_path, script);
   std::string report;
@@ -102,6 +122,23 @@ bool ReadBack(const std::string& path, ReadWorkbook& book) {
       int row, column;
       lines >> sheet >> row >> column;
       book.pictures[FromHex(sheet)].push_back({row, column});
+    } else if (kind == "setup") {
+      lines >> sheet;
+      std::vector<std::string>& values = book.setup[FromHex(sheet)];
+      for (int k = 0; k < 10; ++k) {
+        std::string value;
+        lines >> value;
+        values.push_back(FromHex(value));
+      }
+    } else if (kind == "wrap") {
+      int row, column;
+      lines >> sheet >> row >> column;
+      book.wrapped[FromHex(sheet)].push_back({row, column});
+    } else if (kind == "height") {
+      int row;
+      double height;
+      lines >> sheet >> row >> height;
+      book.heights[FromHex(sheet)][row] = height;
     } else {
       ADD_FAILURE() << report;
       return false;
@@ -246,8 +283,38 @@ TEST_F(XlsxPrint, FiveJunctionsGiveFiveJunctionSheetsAndTheSummary) {
       EXPECT_EQ(book.Cell("Punkt 1", 41 + static_cast<int>(r), c + 1), bill_rows[r][static_cast<std::size_t>(c)]);
   EXPECT_EQ(book.Cell("Punkt 1", 45, 1), "");
   EXPECT_EQ(book.Cell("Punkt 1", 40, 1), "");
-  // An empty junction's bill is its one empty row.
-  EXPECT_EQ(book.Cell("OstWest", 41, 1), " Stk. () ");
+  // An empty junction's bill is one empty row: left out, no junk line.
+  EXPECT_EQ(book.Cell("OstWest", 41, 1), "");
+  EXPECT_EQ(book.Cell("OstWest", 41, 3), "");
+
+  // Every sheet prints as pages: A4 portrait, its content as print area, one page wide;
+  // a junction sheet on one page, the summary as tall as it needs with its head rows
+  // repeated; the footer names the project, the sheet and the page.
+  for (int s = 0; s < 6; ++s) {
+    const std::vector<std::string>& setup = book.setup[sheets[s]];
+    ASSERT_EQ(setup.size(), 10u) << sheets[s];
+    EXPECT_EQ(setup[0], "9") << sheets[s];
+    EXPECT_EQ(setup[1], "portrait") << sheets[s];
+    // A fit of 1 is the file format's default and may stay unwritten.
+    EXPECT_TRUE(setup[2] == "1" || setup[2] == "None") << sheets[s] << " " << setup[2];
+    if (s < 5)
+      EXPECT_TRUE(setup[3] == "1" || setup[3] == "None") << sheets[s] << " " << setup[3];
+    else
+      EXPECT_EQ(setup[3], "0");
+    EXPECT_EQ(setup[4], "True") << sheets[s];
+    EXPECT_EQ(setup[6], s < 5 ? "None" : "$1:$8") << sheets[s];
+    EXPECT_EQ(setup[7], "Wasserwerk Nord") << sheets[s];
+    EXPECT_EQ(setup[8], "&A") << sheets[s];
+    EXPECT_EQ(setup[9], "Seite &P von &N") << sheets[s];
+  }
+  // The print area reaches from A1 over the bill (row 44) and the picture.
+  EXPECT_TRUE(std::regex_search(book.setup["Punkt 1"][5], std::regex("\\$A\\$1:\\$[D-Z]\\$44'\\]$")))
+      << book.setup["Punkt 1"][5];
+  // Junction sheets without bill rows still print the picture (down to about row 30).
+  EXPECT_TRUE(std::regex_search(book.setup["OstWest"][5], std::regex("\\$A\\$1:\\$[D-Z]\\$[23][0-9]'\\]$")))
+      << book.setup["OstWest"][5];
+  EXPECT_TRUE(std::regex_search(book.setup["Zusammenfassung"][5], std::regex("\\$A\\$1:\\$[D-Z]\\$12'\\]$")))
+      << book.setup["Zusammenfassung"][5];
 
   // Summary: project data, the totals from row 9, the gasket row without quantity left
   // empty and the rows below it in their places.
@@ -329,6 +396,64 @@ TEST_F(XlsxPrint, FailureRestoresTheJunctionAndWritesNoWorkbook) {
   EXPECT_TRUE(h.ui.opened_documents.empty());
 }
 
+TEST_F(XlsxPrint, PartsAreNamedWithTheirVariantLongNamesWrapAndTheRowGrows) {
+  const std::string long_name = "NURO\xAE GERO\xAE 200 Absperrschieber MU/SP mit Einbaugarnitur teleskopisch "
+                                "1,0 - 1,5 m und Stra\xDF" "enkappe";
+  const std::string project = WriteProject({{"A", {kValve, kTee}}});
+  bill.extra_rows[0] = {{"1", long_name, "100", "", "", "3", "E2"}, {"2", "Bogen", "80", "", "", "4", "0"}};
+  Planner& p = Open(project);
+  XlsxProjectPrint print(p, h.ui, picture, bill);
+  const std::string path = print.Run();
+  ReadWorkbook book;
+  if (!ReadBack(path, book)) GTEST_SKIP() << "python3 with openpyxl is not installed";
+  EXPECT_EQ(book.Cell("A", 43, 2), long_name + " E2");
+  EXPECT_EQ(book.Cell("A", 44, 2), "Bogen");  // "0": no variant
+  EXPECT_EQ(book.Cell("Zusammenfassung", 11, 3), long_name + " (E2)");
+  EXPECT_EQ(book.Cell("Zusammenfassung", 12, 3), "Bogen");
+  const auto& wrapped = book.wrapped["A"];
+  EXPECT_NE(std::find(wrapped.begin(), wrapped.end(), std::make_pair(43, 2)), wrapped.end());
+  EXPECT_GE(book.heights["A"][43], 30.0) << "the row is as tall as the wrapped name";
+  EXPECT_EQ(book.heights["A"].count(41), 0u) << "a name that fits keeps the row as it is";
+}
+
+TEST_F(XlsxPrint, AnExistingWorkbookIsReplacedOnlyWhenTheUserAgrees) {
+  const std::string project = WriteProject({{"A", {kValve}}});
+  const std::string workbook = project.substr(0, project.size() - 5) + ".xlsx";
+  WriteBytes(workbook, "the user's edited workbook");
+  Planner& p = Open(project);
+  XlsxProjectPrint print(p, h.ui, picture, bill);
+  h.ui.answers.push_back(Answer::No);
+  EXPECT_EQ(print.Run(), "");
+  ASSERT_EQ(h.ui.questions.size(), 1u);
+  EXPECT_EQ(h.ui.questions[0].text, workbook + " existiert bereits. Ersetzen?");
+  EXPECT_EQ(ReadBytes(workbook), "the user's edited workbook");
+  EXPECT_EQ(picture.draws, 0) << "nothing is made when the answer is No";
+  EXPECT_FALSE(p.BatchOutput());
+
+  h.ui.answers.push_back(Answer::Yes);
+  EXPECT_EQ(print.Run(), workbook);
+  EXPECT_EQ(ReadBytes(workbook).substr(0, 2), "PK");
+  // A path named by the caller is replaced without asking.
+  EXPECT_EQ(print.Run(workbook, false), workbook);
+  EXPECT_EQ(h.ui.questions.size(), 2u);
+}
+
+TEST_F(XlsxPrint, AFailedPrintLeavesTheOlderWorkbookAndNoPictureFile) {
+  const std::string project = WriteProject({{"A", {kValve}}, {"B", {kTee}}});
+  const std::string workbook = project.substr(0, project.size() - 5) + ".xlsx";
+  WriteBytes(workbook, "yesterday's workbook");
+  Planner& p = Open(project);
+  picture.fail_at = 1;
+  h.ui.answers.push_back(Answer::Yes);
+  XlsxProjectPrint print(p, h.ui, picture, bill);
+  EXPECT_THROW(print.Run(), JpegError);
+  EXPECT_EQ(ReadBytes(workbook), "yesterday's workbook");
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(project).parent_path()))
+    EXPECT_TRUE(entry.path() == project || entry.path() == workbook) << entry.path();
+  for (const auto& entry : std::filesystem::directory_iterator(h.TempDir()))
+    EXPECT_NE(entry.path().extension(), ".jpg") << entry.path();
+}
+
 TEST(XlsxPrintShipped, BillOfTheRealAnalysis) {
   const std::string temp = MakeScratchDir("xlsx_shipped_temp").string() + "/";
   const std::string project = (MakeScratchDir("xlsx_shipped") / "leitung.nuro").string();
@@ -362,6 +487,53 @@ TEST(XlsxPrintShipped, BillOfTheRealAnalysis) {
       EXPECT_EQ(book.Cell("Zusammenfassung", 9 + static_cast<int>(r), c + 1), totals[r][static_cast<std::size_t>(c)]);
   EXPECT_EQ(book.Cell("Zusammenfassung", 12, 1), "");
   EXPECT_EQ(book.pictures["Knoten 2"], (std::vector<std::pair<int, int>>{{3, 3}, {8, 1}}));
+}
+
+// The demo project's workbook as a spreadsheet application prints it: every junction
+// sheet on one page of its own, the summary after them.
+TEST(XlsxPrintShipped, TheDemoWorkbookPrintsOnePagePerJunctionSheet) {
+  if (!FileExists("/usr/bin/soffice") || !FileExists("/usr/bin/pdftotext"))
+    GTEST_SKIP() << "LibreOffice (soffice, Debian libreoffice-calc-nogui) or pdftotext is not installed";
+  const std::filesystem::path dir = MakeScratchDir("xlsx_demo_print");
+  const std::string temp = (dir / "temp").string() + "/";
+  std::filesystem::create_directories(temp);
+  const std::string project = (dir / "demo.nuro").string();
+  WriteBytes(project, ReadBytes(std::string(RAVOVEV_SOURCE_DIR) + "examples/demo_de.nuro"));
+  FakeUi ui;
+  Application app(ui, RAVOVEV_PROGRAM_DIR, temp);
+  app.Start();
+  ui.open_files.push_back(project);
+  app.Main().Open();
+  BlankPicture picture;
+  XlsxProjectPrint print(app.Main(), ui, picture, app.Bill());
+  const std::string path = print.Run();
+  std::vector<std::string> junctions;
+  for (const JunctionEntry& entry : app.Main().Junctions().Entries()) junctions.push_back(entry.name);
+  ASSERT_GE(junctions.size(), 2u);
+
+  std::string output;
+  RunCommand("cd '" + dir.string() + "' && HOME='" + dir.string() + "' timeout 180 /usr/bin/soffice --headless "
+             "-env:UserInstallation=file://" + dir.string() + "/lo --convert-to pdf '" + path + "' 2>&1", output);
+  const std::string pdf = (dir / "demo.pdf").string();
+  ASSERT_TRUE(FileExists(pdf)) << output;
+  // Page by page: the sheet name the footer prints in its middle.
+  std::vector<std::string> pages;
+  for (int page = 1;; ++page) {
+    std::string text;
+    if (!RunCommand("/usr/bin/pdftotext -enc Latin1 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                        " '" + pdf + "' - 2>/dev/null",
+                    text) || text.empty())
+      break;
+    pages.push_back(text);
+  }
+  ASSERT_GE(pages.size(), junctions.size() + 1);
+  for (std::size_t j = 0; j < junctions.size(); ++j) {
+    SCOPED_TRACE(junctions[j]);
+    EXPECT_NE(pages[j].find("Punkte:"), std::string::npos) << pages[j];
+    EXPECT_NE(pages[j].find(junctions[j]), std::string::npos) << pages[j];
+    EXPECT_NE(pages[j].find("Seite "), std::string::npos) << "the footer\n" << pages[j];
+  }
+  EXPECT_NE(pages[junctions.size()].find("Zusammenfassung"), std::string::npos) << pages[junctions.size()];
 }
 
 }  // namespace

@@ -108,6 +108,64 @@ TEST(PdfDocument, TwoPagesWithOneFontMakeNineObjectsAndAConsistentCrossReference
             std::string::npos);
 }
 
+// Collects what a streaming document writes.
+class StringSink : public PdfSink {
+ public:
+  std::string bytes;
+  void Write(std::string_view more) override { bytes.append(more); }
+};
+
+TEST(PdfDocument, StreamingWritesEachPageWhenTheNextBeginsAndDropsIt) {
+  PdfDocument streamed(FixedTime);
+  PdfDocument whole(FixedTime);
+  StringSink sink;
+  streamed.Begin(PrintOptions());
+  whole.Begin(PrintOptions());
+  streamed.StreamTo(sink);
+  const std::string picture(20000, 'p');
+  for (PdfDocument* document : {&streamed, &whole}) {
+    for (int page = 0; page < 3; ++page) {
+      document->AddPage();
+      document->Canvas().SetFont("Arial-Bold", 12);
+      document->Canvas().TextInBox(40, 800, 200, 780, "Seite " + std::to_string(page), PdfAlignment::Left);
+      auto image = SmallImage();
+      image->Data() = picture;
+      document->RegisterImage("pic" + std::to_string(page), std::move(image));
+      document->Canvas().DrawImageStretched("pic" + std::to_string(page), 10, 300, 200, 100);
+    }
+  }
+  // Two pages with their pictures are out; the third page is still being drawn.
+  EXPECT_EQ(sink.bytes.rfind("%PDF-1.2 \r\n", 0), 0u);
+  EXPECT_NE(sink.bytes.find("(Seite 1) Tj"), std::string::npos);
+  EXPECT_EQ(sink.bytes.find("(Seite 2) Tj"), std::string::npos);
+  EXPECT_EQ(sink.bytes.find("/Type /Catalog"), std::string::npos) << "the document objects come last";
+  EXPECT_EQ(streamed.Page(0).dictionary, nullptr) << "a written page is dropped";
+  EXPECT_TRUE(streamed.FindImage("pic0")->Data().empty()) << "a written picture keeps no data";
+
+  const std::string serialised = whole.Serialize();
+  streamed.Finish();
+  const std::string& file = sink.bytes;
+  // The same objects as the document written at once, each exactly once, found through
+  // a cross-reference table of their offsets.
+  const int count = static_cast<int>(whole.ObjectCount());
+  const auto xref = file.rfind("xref\r\n0 " + std::to_string(count + 1) + "\r\n");
+  ASSERT_NE(xref, std::string::npos);
+  const std::size_t table = file.find("\r\n", xref + 6) + 2;
+  for (int n = 1; n <= count; ++n) {
+    const std::string entry = file.substr(table + 20 * n, 20);
+    ASSERT_TRUE(std::regex_match(entry, std::regex("\\d{10} 00000 n\r\n"))) << entry;
+    const std::size_t offset = std::stoul(entry.substr(0, 10));
+    const std::string head = std::to_string(n) + " 0 obj\r\n";
+    ASSERT_EQ(file.compare(offset, head.size(), head), 0) << n;
+    const std::size_t end = file.find("\r\nendobj\r\n", offset);
+    EXPECT_EQ("\r\n" + file.substr(offset, end - offset), "\r\n" + std::to_string(n) + " 0 obj\r\n" + ObjectText(serialised, n))
+        << n;
+  }
+  EXPECT_NE(file.find("startxref\r\n" + std::to_string(xref) + "\r\n%%EOF\r\n"), std::string::npos);
+  EXPECT_EQ(file.size(), serialised.size());
+  EXPECT_FALSE(streamed.IsOpen());
+}
+
 TEST(PdfDocument, FontsAreNamedInOrderOfFirstUseAndPagesListOnlyWhatTheyUse) {
   PdfDocument document(FixedTime);
   document.Begin({});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/ui_port.h"
+#include "shell/virtual_clock.h"
 
 namespace ravovev::test {
 
@@ -64,36 +65,30 @@ class FakeUi : public UiPort {
   void OpenDocument(const std::string& path) override { opened_documents.push_back(path); }
   std::vector<std::string> opened_documents;
 
+  // Progress of long commands: "begin N", "step K/N", "end"; a step numbered
+  // `cancel_at_step` answers "cancel".
+  std::vector<std::string> progress;
+  int cancel_at_step = 0;
+  void BeginProgress(int total) override { progress.push_back("begin " + std::to_string(total)); }
+  bool StepProgress(int done, int total) override {
+    progress.push_back("step " + std::to_string(done) + "/" + std::to_string(total));
+    return done != cancel_at_step;
+  }
+  void EndProgress() override { progress.push_back("end"); }
+
   void SetStatus(int panel, const std::string& text) override { status[panel] = text; }
   void SetCursor(CursorKind kind) override { cursor = kind; }
   void Repaint() override { ++repaints; }
 
   // --- virtual clock
-  void StartTimer(int id, int ms) override { timers_[id] = {ms, now_ + ms}; }
-  void StopTimer(int id) override { timers_.erase(id); }
-  bool TimerRunning(int id) const { return timers_.count(id) != 0; }
-  long long Now() const { return now_; }
+  void StartTimer(int id, int ms) override { clock_.StartTimer(id, ms); }
+  void StopTimer(int id) override { clock_.StopTimer(id); }
+  bool TimerRunning(int id) const { return clock_.Running(id); }
+  long long Now() const { return clock_.Now(); }
   // Moves the clock forward, firing every expiry on the way in time order.
-  void Advance(long long ms) {
-    const long long end = now_ + ms;
-    for (;;) {
-      auto next = timers_.end();
-      for (auto it = timers_.begin(); it != timers_.end(); ++it)
-        if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) next = it;
-      if (next == timers_.end()) break;
-      now_ = next->second.due;
-      int id = next->first;
-      next->second.due += next->second.interval;
-      if (on_timer) on_timer(id);
-    }
-    now_ = end;
-  }
+  void Advance(long long ms) { clock_.Advance(ms, on_timer); }
 
  private:
-  struct Timer {
-    int interval;
-    long long due;
-  };
   std::optional<std::string> Take(std::deque<std::optional<std::string>>& queue, const char* what) {
     if (queue.empty()) {
       ADD_FAILURE() << "unexpected " << what;
@@ -103,8 +98,7 @@ class FakeUi : public UiPort {
     queue.pop_front();
     return value;
   }
-  std::map<int, Timer> timers_;
-  long long now_ = 0;
+  VirtualClock clock_;
 };
 
 }  // namespace ravovev::test

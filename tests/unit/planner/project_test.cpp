@@ -158,25 +158,6 @@ TEST(PlannerProject, ChangedStateDecidesTheQuestionOnClosing) {
   }
 }
 
-TEST(PlannerProject, UndoReturnsToTheSecondNewestSnapshot) {
-  PlannerHarness h;
-  Planner& p = h.Make();
-  h.OpenFixture("two_junctions.nuro");
-  p.Elements().SetPosition(1, 400, 0);
-  p.PushSnapshot();
-  p.Elements().SetPosition(1, 500, 0);
-  p.PushSnapshot();
-  p.Undo();
-  EXPECT_EQ(p.Elements()[1].position, "400,0");
-  EXPECT_EQ(p.UndoSnapshots().Count(), 2u);
-  p.Undo();
-  EXPECT_EQ(p.Elements()[1].position, "300,0");
-  EXPECT_FALSE(p.UndoSnapshots().CanUndo());
-  p.Undo();  // nothing left to undo
-  EXPECT_EQ(p.Elements()[1].position, "300,0");
-  EXPECT_TRUE(p.Interactive());
-}
-
 TEST(PlannerProject, OpeningAnEnglishProjectSwitchesAndStoresTheLanguage) {
   PlannerHarness h;
   Planner& p = h.Make();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/virtual_clock.h"
 #include "util/numbers.h"
 #include "view/editing_operations.h"
 #include "view/panel_ports.h"
@@ -23,37 +24,13 @@ class FakePanelPort : public PanelPort {
 };
 
 // A virtual clock: periodic timers expire when the test advances time.
-class FakeClock : public TimerPort {
+class FakeClock : public VirtualClock {
  public:
-  void StartTimer(int id, int ms) override { timers[id] = {ms, now + ms}; }
-  void StopTimer(int id) override { timers.erase(id); }
-
   // Advances to `until` milliseconds, handing every expiry to `expired` in time order.
   template <typename F>
   void AdvanceTo(long until, F&& expired) {
-    for (;;) {
-      int id = -1;
-      long due = until + 1;
-      for (const auto& [tid, t] : timers) {
-        if (t.due < due) {
-          due = t.due;
-          id = tid;
-        }
-      }
-      if (id < 0) break;
-      now = due;
-      timers[id].due = due + timers[id].interval;
-      expired(id);
-    }
-    now = until;
+    Advance(until - Now(), [&](int id) { expired(id); });
   }
-
-  struct Timer {
-    int interval;
-    long due;
-  };
-  long now = 0;
-  std::map<int, Timer> timers;
 };
 
 // Element table and point list as plain vectors; every call is logged as text with its

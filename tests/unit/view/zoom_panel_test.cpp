@@ -276,7 +276,7 @@ TEST_F(ZoomPanelTest, HeldZoomButtonRepeatsAfterHalfASecondThenEveryTwentyFiveMs
   panel.ZoomButtonReleased();
   clock.AdvanceTo(2000, tick);
   EXPECT_EQ(ZoomSteps(), 6);
-  EXPECT_TRUE(clock.timers.empty());
+  EXPECT_FALSE(clock.Running(ZoomPanel::kRepeatTimer));
 
   // Minus takes over the repeat from plus, again with the half-second pause first.
   panel.ZoomButtonPressed(ZoomButtonKind::Minus);

@@ -2,7 +2,7 @@
 // The undo list `lbUndo` of the current junction: snapshot lines of the whole element
 // table, oldest first. Two or more snapshots mean the junction was changed since it
 // was loaded or saved; undo returns to the second-newest and forgets the newest.
-// The junction editor pushes and undoes through it as its snapshot stack.
+// It is part of the edit session; the junction editor pushes and undoes through it.
 #include <cstddef>
 #include <optional>
 #include <string>

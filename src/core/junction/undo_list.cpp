@@ -1,4 +1,4 @@
-#include "shell/undo_list.h"
+#include "junction/undo_list.h"
 
 namespace ravovev {
 
