@@ -1,7 +1,7 @@
 # RavoVEV — the two commands of a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program with the demo project
 #   make test   install what is missing, build, run every test (CTest's summary last)
-# Further targets: build, sanitize-test, bench, fuzz, catalogue, icons, clean.
+# Further targets: build, install, deb, sanitize-test, bench, fuzz, catalogue, icons, clean.
 
 BUILD      ?= build
 JOBS       ?= 2
@@ -12,11 +12,14 @@ PACKAGES := cmake g++ make ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev \
             fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil \
-            xvfb xauth
+            xvfb xauth desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
 
 DEMO := examples/demo_de.nuro
+# `make install` puts the program under PREFIX, staged below DESTDIR when that is set.
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: deps configure build run test sanitize-test bench fuzz catalogue icons clean
+.PHONY: deps configure build run test install deb sanitize-test bench fuzz catalogue icons clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -39,6 +42,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+# Binaries into $(PREFIX)/bin, resources into $(PREFIX)/share/ravovev/, desktop entry,
+# MIME type, icons and manual pages where the desktop and man look for them.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package ravovev_<version>-1_<arch>.deb in $(BUILD)/, checked with lintian.
+deb: build
+	cd $(BUILD) && cpack -G DEB
+	@if command -v lintian >/dev/null 2>&1; then \
+	  lintian --fail-on error $(BUILD)/ravovev_*.deb; \
+	else echo "lintian is missing: the package was not checked"; fi
 
 # The unit tests once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test: deps

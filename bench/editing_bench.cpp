@@ -1,8 +1,10 @@
-// One fixed insertion (CommitInsert: repaint, connection analysis, automatic orientation,
-// undo snapshot, selection panel refresh and rules) at the open end of a chain of gate
-// valves DN 100 joined socket to spigot, for junctions of 10, 100 and 1000 elements.
-// The shipped catalogue supplies the symbols; the drawing goes to a surface that keeps
-// nothing, so only the program's own work is measured.
+// One fixed insertion (CommitInsert: refresh, connection analysis, automatic orientation,
+// undo snapshot, selection panel refresh, rules and the one repaint) at the open end of
+// a chain of gate valves DN 100 joined socket to spigot, for junctions of 10, 100 and
+// 1000 elements: drawn to a surface that keeps nothing (the program's own work), and
+// where the GUI is built also to a 1920 x 1080 QImage (the image panel). Then one mouse
+// move while a new element is dragged over the junction (preview, snap search, hover
+// information) at 1000 and 5000 elements. The shipped catalogue supplies the symbols.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +21,15 @@
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
 #include "view/zoom_panel.h"
+
+#if __has_include("qpainter_canvas.h")
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+
+#include "qpainter_canvas.h"
+#define RAVOVEV_BENCH_QIMAGE 1
+#endif
 
 namespace {
 
@@ -98,10 +109,11 @@ struct Bench {
   DrawingState drawing;
   GasketTexts gaskets;
   JunctionDisplay display;
-  JunctionRenderer renderer{drawing, blocks, table, conn, display, interactive};
+  JunctionRefresher junction{table, blocks, conn};
+  JunctionRenderer renderer{drawing, junction, display, interactive};
   QuietScreen screen;
   QuietPort port;
-  JunctionEditor editor{EditorContext{table, session, conn, analysis, drawing, blocks,
+  JunctionEditor editor{EditorContext{table, session, conn, junction, analysis, drawing, blocks,
                                       stores.Elements(), stores.Tree(), selection, gaskets},
                         panel, screen, screen, port};
   ZoomPanel panel{screen, screen, editor};
@@ -117,6 +129,7 @@ struct Bench {
     drawing.view = &panel.CurrentView();
     screen.on_repaint = [this] {
       display.selected = selected;
+      if (junction.Stale()) junction.Refresh();
       if (!table.Empty()) renderer.DrawJunction();
     };
     for (std::size_t i = 0; i < stores.Tree().Size(); ++i)
@@ -154,5 +167,60 @@ void BM_CommitInsert(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CommitInsert)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+#ifdef RAVOVEV_BENCH_QIMAGE
+void EnsureGuiApplication() {
+  static int argc = 1;
+  static char name[] = "editing_bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+void BM_CommitInsertImagePanel(benchmark::State& state) {
+  EnsureGuiApplication();
+  Bench b(static_cast<int>(state.range(0)));
+  QImage image(1920, 1080, QImage::Format_RGB888);
+  gui::QPainterCanvas canvas(&image);
+  b.panel.SetSurfaceSize(1920, 1080);
+  b.panel.SetHomeView(0, 0, -2500, 2500, -1400, 1400);
+  b.drawing.target = &canvas;
+  const double end = 300.0 * static_cast<double>(state.range(0)) + 40;
+  for (auto _ : state) {
+    state.PauseTiming();
+    b.editor.BeginInsert();
+    b.editor.DragInsert({end, 30}, {0, 0});
+    state.ResumeTiming();
+    b.editor.CommitInsert({end, 30}, {500, 400});
+    state.PauseTiming();
+    b.table.Delete(b.table.Size() - 1);
+    b.undo.Clear();
+    b.screen.Repaint();
+    state.ResumeTiming();
+  }
+  b.drawing.target = &b.canvas;
+}
+BENCHMARK(BM_CommitInsertImagePanel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+#endif
+
+// The panel in insert mode with a pending valve; each iteration is one mouse move to
+// the other of two pixels near the chain.
+void BM_DragInsertMove(benchmark::State& state) {
+  Bench b(static_cast<int>(state.range(0)));
+  b.editor.BeginInsert();
+  b.panel.SetMode(MouseMode::Insert);
+  b.panel.SetInsertPending(true);
+  b.panel.SetHomeView(0, 0, 0, 5000, -2000, 2000);
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    b.panel.MouseMove({flip ? 500 : 520, flip ? 400 : 410});
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DragInsertMove)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

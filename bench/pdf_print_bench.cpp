@@ -77,7 +77,6 @@ struct Setup {
   std::filesystem::path folder;
   QuietUiPort ui;
   std::unique_ptr<Application> app;
-  std::unique_ptr<RendererJunctionDrawing> drawing;
   std::unique_ptr<JunctionPicture> picture;
   JunctionAnalysis tables;
   std::unique_ptr<AnalysisProjectBill> bill;
@@ -95,12 +94,11 @@ struct Setup {
     char pattern[] = "/tmp/pdf_print_bench_XXXXXX";
     folder = mkdtemp(pattern);
     app = std::make_unique<Application>(ui, RAVOVEV_PROGRAM_DIR, folder.string() + "/");
-    drawing = std::make_unique<RendererJunctionDrawing>(app->Drawing(), app->Renderer(), app->PanelFitter(),
-                                                        [this] { app->Paint(); });
+    // The program's own picture drawing, as the outputs use it.
 #ifdef RAVOVEV_BENCH_QIMAGE
-    picture = std::make_unique<gui::QImageJunctionPicture>(*drawing);
+    picture = std::make_unique<gui::QImageJunctionPicture>(app->PictureDrawing());
 #else
-    picture = std::make_unique<RecordingPicture>(*drawing);
+    picture = std::make_unique<RecordingPicture>(app->PictureDrawing());
 #endif
     bill = std::make_unique<AnalysisProjectBill>(tables, app->ProjectTotalsGrid(), app->Stores().Elements().lbNuro(),
                                                  app->Gaskets());

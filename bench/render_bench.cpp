@@ -1,14 +1,12 @@
-// DrawJunction for junctions of 10, 100, 1000 and 5000 elements: on the recording
-// canvas (the renderer's own work plus logging every primitive) and on a 1920 x 1080
-// QImage through the QPainter canvas (what a repaint of a full-HD panel costs). Then the
-// two derived-data steps of every drawing on their own, connection states and real
-// positions, to see how they grow with the junction.
+// One repaint (DrawJunction, which only reads the refreshed tables) of junctions of 10,
+// 100, 1000 and 5000 elements: on the recording canvas (the renderer's own work plus
+// logging every primitive) and on a 1920 x 1080 QImage through the QPainter canvas (what
+// a repaint of a full-HD panel costs), with the whole junction in view and zoomed in to
+// a tenth of its width. Then the refresh of the derived data that every command runs
+// once (placements, point lists, connection point table with real positions and
+// states), the extent measured without drawing, and the two derived-data steps of the
+// refresh on their own, connection states and real positions.
 //
-// The junction is one straight chain of shipped DN 100 parts joined spigot into socket:
-// a 0,5 m pipe piece, a mirrored socket/spigot gate valve, a pipe piece ... so every
-// element but the two ends is joined on both sides and the real positions have to travel
-// the whole chain from the first element. The view shows the whole chain, as a picture
-// output fits it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -91,7 +89,8 @@ struct Junction {
   PictureView fitter{view};
   RecordingCanvas recording{kPictureWidth, kPictureHeight};
   DrawingState drawing;
-  JunctionRenderer renderer{drawing, blocks, table, conn, display, interactive};
+  JunctionRefresher junction{table, blocks, conn};
+  JunctionRenderer renderer{drawing, junction, display, interactive};
 
   explicit Junction(int elements) {
     for (int k = 0; k < elements; ++k) table.Append(ChainElement(k));
@@ -133,6 +132,46 @@ void BM_DrawJunctionQImage(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_DrawJunctionQImage)->Apply(Args);
+
+// The whole junction fitted as before, then the view narrowed about its centre to a
+// tenth of the fitted width: a tenth of the elements lies on the surface.
+void BM_DrawJunctionQImageZoomedTenth(benchmark::State& state) {
+  EnsureGuiApplication();
+  Junction j(static_cast<int>(state.range(0)));
+  j.view = FitView(kPictureWidth, kPictureHeight, 10, 10, j.view.cx - (j.view.xmax - j.view.xmin) / 20,
+                   j.view.cx + (j.view.xmax - j.view.xmin) / 20, j.view.cy - 300, j.view.cy + 300);
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
+  gui::QPainterCanvas canvas(&image);
+  j.drawing.target = &canvas;
+  for (auto _ : state) {
+    canvas.Clear(Colour{255, 255, 255});
+    j.renderer.DrawJunction();
+  }
+  j.drawing.target = &j.recording;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DrawJunctionQImageZoomedTenth)->Apply(Args);
+
+void BM_RefreshJunction(benchmark::State& state) {
+  Junction j(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    j.junction.Refresh();
+    benchmark::DoNotOptimize(j.conn.data());
+  }
+  state.counters["entries"] = static_cast<double>(j.conn.size());
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RefreshJunction)->Apply(Args);
+
+void BM_JunctionExtent(benchmark::State& state) {
+  Junction j(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const WorldBox box = JunctionExtent(j.junction, j.display);
+    benchmark::DoNotOptimize(box.maxX);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_JunctionExtent)->Apply(Args);
 
 void BM_ConnectionStates(benchmark::State& state) {
   Junction j(static_cast<int>(state.range(0)));

@@ -1,13 +1,11 @@
 #include "outputs.h"
 
-
 #include "outputs/output_path.h"
 #include "outputs/pdf_print.h"
 #include "outputs/picture_export.h"
 #include "outputs/tender_texts.h"
 #include "outputs/xlsx_print.h"
 #include "qimage_junction_picture.h"
-#include "util/codepage.h"
 #include "util/text_file.h"
 
 namespace ravovev::cli {
@@ -40,7 +38,7 @@ std::string WriteOutput(Session& session, const std::string& kind, const std::st
       const std::string beside =
           OutputPathBesideProject(main.ProjectFileName(), ".xlsx", main.Settings().temp_dir);
       if (FileExists(beside))
-        throw UsageError("\"" + Cp1252ToUtf8(beside) + "\" already exists and may hold changes; --force replaces it.");
+        throw UsageError("\"" + beside + "\" already exists and may hold changes; --force replaces it.");
       return print.Run({}, false);
     }
     return print.Run();

@@ -1,71 +1,72 @@
 #include "desktop_integration.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <stdexcept>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
 
-#include "qt_text.h"
+#include "shell/file_association.h"
+#include "util/codepage.h"
+#include "util/directories.h"
 
 namespace ravovev::gui {
 
 namespace {
 
-constexpr const char* kMimeType = "application/x-ravovev-nuro";
+// Refreshing a database takes well under a second; a tool that hangs must not keep the
+// window from starting.
+constexpr int kToolTimeoutMs = 10000;
 
-QString DataHome() {
-  const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-  return xdg.isEmpty() ? QDir::homePath() + "/.local/share" : xdg;
+void RunToolIfPresent(const QString& tool, const QStringList& arguments) {
+  if (QStandardPaths::findExecutable(tool).isEmpty()) return;
+  QProcess process;
+  // Their notes (for example that the folder is not on the search path) are of no use
+  // to the user of the window.
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(tool, arguments);
+  if (!process.waitForFinished(kToolTimeoutMs)) process.kill();
 }
 
-// Writes the file only when its content changes; true when it was written.
-bool WriteIfChanged(const QString& path, const QByteArray& content) {
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly) && file.readAll() == content) return false;
-  file.close();
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-    throw std::runtime_error("Cannot create file \"" + path.toStdString() + "\".");
-  return true;
-}
-
-QString Escaped(QString text) {
-  return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+std::string RunningProgramPath() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.string();
 }
 
 }  // namespace
 
-void RegisterNuroFileType(const std::string& description, const std::string& program_dir) {
-  const QString home = DataHome();
-  const QString program = QFile::decodeName(QByteArray::fromStdString(program_dir)) + "ravovev";
-  const QString mime = QString(
-                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                           "  <mime-type type=\"%1\">\n"
-                           "    <comment>%2</comment>\n"
-                           "    <glob pattern=\"*.nuro\"/>\n"
-                           "  </mime-type>\n"
-                           "</mime-info>\n")
-                           .arg(kMimeType, Escaped(ToQString(description)));
-  const QString entry = QString(
-                            "[Desktop Entry]\n"
-                            "Type=Application\n"
-                            "Name=RavoVEV\n"
-                            "Comment=%1\n"
-                            "Exec=\"%2\" %f\n"
-                            "MimeType=%3;\n"
-                            "Terminal=false\n"
-                            "Categories=Engineering;\n")
-                            .arg(ToQString(description), program, kMimeType);
-  const bool mime_written = WriteIfChanged(home + "/mime/packages/ravovev-nuro.xml", mime.toUtf8());
-  const bool entry_written = WriteIfChanged(home + "/applications/ravovev.desktop", entry.toUtf8());
-  // The desktop reads its caches; the tools may be missing, which changes nothing here.
-  if (mime_written && !QStandardPaths::findExecutable("update-mime-database").isEmpty())
-    QProcess::startDetached("update-mime-database", {home + "/mime"});
-  if (entry_written && !QStandardPaths::findExecutable("update-desktop-database").isEmpty())
-    QProcess::startDetached("update-desktop-database", {home + "/applications"});
+RegistrationOutcome RegisterFileTypeAt(const std::string& description_cp1252, const std::string& program_path,
+                                       const std::string& program_dir, const std::string& data_home) {
+  try {
+    if (program_path.empty() || data_home.empty()) return RegistrationOutcome::Skipped;
+    const auto files = UserRegistrationFiles(Cp1252ToUtf8(description_cp1252), program_path,
+                                             program_dir + "resources/desktop/icons/");
+    bool changed = false;
+    if (!WriteRegistrationFiles(data_home, files, changed)) return RegistrationOutcome::Failed;
+    if (!changed) return RegistrationOutcome::Unchanged;
+    const QString home = QString::fromStdString(data_home);
+    RunToolIfPresent("update-mime-database", {home + "mime"});
+    RunToolIfPresent("update-desktop-database", {home + "applications"});
+    return RegistrationOutcome::Written;
+  } catch (const std::exception&) {
+    return RegistrationOutcome::Failed;
+  }
+}
+
+RegistrationOutcome RegisterFileType(const std::string& description_cp1252) {
+  const char* off = std::getenv("RAVOVEV_NO_FILE_REGISTRATION");
+  if (off && *off) return RegistrationOutcome::Skipped;
+  const std::string program = RunningProgramPath();
+  if (program.empty() || InstalledSystemWide(program)) return RegistrationOutcome::Skipped;
+  try {
+    return RegisterFileTypeAt(description_cp1252, program, GetAppDir(), UserDataHome());
+  } catch (const std::exception&) {
+    return RegistrationOutcome::Failed;
+  }
 }
 
 }  // namespace ravovev::gui

@@ -1,6 +1,8 @@
 #pragma once
 // The element table ListView1: one row per element of the current junction.
 #include <QTreeWidget>
+#include <string>
+#include <vector>
 
 namespace ravovev {
 class Application;
@@ -8,9 +10,19 @@ class Application;
 
 namespace ravovev::gui {
 
+// The connection point dump ("Kiiras"): writes connlist.txt into `temp_dir` (ending in
+// '/') and returns the message to show: the number of entries of the connection point
+// table and, on a line below, the file written. Raises std::runtime_error naming the
+// file when it cannot be written.
+std::string WriteConnectionDumpFile(const Application& app, const std::string& temp_dir);
+
 class ElementListWidget : public QTreeWidget {
   Q_OBJECT
  public:
+  // The ten columns: "Nr." and the nine fields of a row; only Nr., Benennung, DN and Typ
+  // are shown, the others hold data at width 0.
+  static constexpr int kColumns = 10;
+
   // Builds the part with its child controls (objectName "ListView1"); nothing is read from the
   // model until the first Sync.
   explicit ElementListWidget(Application& app, QWidget* parent = nullptr);
@@ -19,13 +31,25 @@ class ElementListWidget : public QTreeWidget {
   // core call, mouse event, key and timer; cheap when nothing changed.
   void Sync();
 
+  // The menu command "Kiiras": the dump into the program's temporary directory, then a
+  // message saying how many entries were written and where.
+  void WriteConnectionDump();
+
  signals:
   // Emitted after this part called a command of the core, so the main window mirrors
   // the whole model again.
   void coreChanged();
 
  private:
+  // The user selected row `index` (-1: none).
+  void RowSelected(int index);
+  void SyncRows();
+  void SyncSelection();
+
   Application& app_;
+  std::vector<std::vector<std::string>> shown_;  // cell texts of the rows as shown
+  std::string last_picture_;  // the preview picture the table showed last
+  int own_language_ = -1;
 };
 
 }  // namespace ravovev::gui

@@ -33,6 +33,8 @@
 #include "shell/application.h"
 #include "start_page.h"
 #include "desktop_integration.h"
+#include "name_dialog.h"
+#include "util/settings_table.h"
 #include "window_filter.h"
 #include "zoom_panel_widget.h"
 
@@ -70,13 +72,17 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 
   BuildCentre();
   BuildStartPage();
-  rotation_bar_ = new RotationBar(*app_, this);
-  rotation_dialog_ = new RotationDialog(*app_, this);
   ConnectCommands();
   ConnectParts();
-  ui_->SetCursorSetter([this](CursorKind kind) { zoom_->SetSurfaceCursor(kind); });
+  // The drawing panel draws synchronously into its back buffer; the cursor belongs to
+  // its drawing surface only (not to the scroll bars and zoom buttons).
+  ui_->SetCursorWidget(zoom_->Surface());
   ui_->SetRepaint([this] { zoom_->Repaint(); });
   app_->SetPlatformServices(MakePlatformServices());
+  // The junction naming dialog, in the language of the stored setting each time.
+  ui_->SetNameDialog([this](const std::string& initial) {
+    return NameDialog::Ask(options_.program_dir, initial, app_->Main().Settings().ReadInt(settings::kLang), this);
+  });
   translatable_->Invalidate();
   if (options.remember_geometry) RestoreGeometry();
 
@@ -90,9 +96,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 MainWindow::~MainWindow() {
   if (windowHandle() && filter_) windowHandle()->removeEventFilter(filter_.get());
   filter_.reset();
-  // The parts refer to the application: they go before it, and the application before
-  // the UI port it talks to. Events raised while the base class takes the remaining
-  // widgets down find no model (app_ is null) and do nothing.
+  // The rotation dialog unregisters itself from the application. The parts refer to
+  // the application: they go before it, and the application before the UI port it
+  // talks to. Events raised while the base class takes the remaining widgets down find
+  // no model (app_ is null) and do nothing.
+  delete rotation_dialog_;
+  rotation_dialog_ = nullptr;
   delete takeCentralWidget();
   tree_ = nullptr;
   selection_ = nullptr;
@@ -103,8 +112,6 @@ MainWindow::~MainWindow() {
   start_page_ = nullptr;
   delete rotation_bar_;
   rotation_bar_ = nullptr;
-  delete rotation_dialog_;
-  rotation_dialog_ = nullptr;
   ui_->SetTimerHandler({}, {});
   app_.reset();
 }
@@ -203,6 +210,21 @@ void MainWindow::BuildCentre() {
   setTabOrder(selection_, zoom_);
   setTabOrder(zoom_, junctions_);
   setTabOrder(junctions_, elements_);
+
+  // The drawing panel's and the rotation bar's own core calls count as core calls (the
+  // timers wait); their failures are shown like any command's.
+  auto scope = [this](const std::function<void()>& call) {
+    QtUiPort::CoreCall mark(*ui_);
+    call();
+  };
+  auto inform = [this](const QString& message) { ui_->Inform(FromQString(message)); };
+  zoom_->SetCoreCallScope(scope);
+  connect(zoom_, &ZoomPanelWidget::coreFailed, this, inform);
+  rotation_bar_ = new RotationBar(*app_, this);
+  rotation_bar_->SetCoreCallScope(scope);
+  connect(rotation_bar_, &RotationBar::coreChanged, this, &MainWindow::PartChanged);
+  connect(rotation_bar_, &RotationBar::coreFailed, this, inform);
+  rotation_dialog_ = new RotationDialog(*app_, this);
 }
 
 void MainWindow::BuildStartPage() {
@@ -241,6 +263,7 @@ void MainWindow::Sync() {
   tree_->Sync();
   selection_->Sync();
   zoom_->Sync();
+  if (rotation_bar_) rotation_bar_->Sync(zoom_);
   junctions_->Sync();
   elements_->Sync();
 
@@ -252,7 +275,6 @@ void MainWindow::Sync() {
       if (auto* control = findChild<QWidget*>(name)) control->setEnabled(false);
   }
   SyncStartPage();
-  rotation_bar_->Sync();
   PlaceRotationBar();
 }
 
@@ -271,7 +293,7 @@ PlatformServices MainWindow::MakePlatformServices() {
     start_page_->SetHeader(QPixmap(QFile::decodeName(QByteArray::fromStdString(path))));
   };
   services.register_file_type = [this] {
-    if (options_.register_file_type) RegisterNuroFileType(app_->Main().Translate("@RavoVevFile"), options_.program_dir);
+    if (options_.register_file_type) (void)RegisterFileType(app_->Main().Translate("@RavoVevFile"));
   };
   services.today = [] { return FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); };
   return services;

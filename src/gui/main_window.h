@@ -79,7 +79,6 @@ class MainWindow : public QMainWindow {
  private slots:
   // A part called the core: mirror everything.
   void PartChanged();
-  void PartFailed(const QString& message);
 
  private:
   void BuildActions();
@@ -137,8 +136,8 @@ class MainWindow : public QMainWindow {
   JunctionListWidget* junctions_ = nullptr;
   ElementListWidget* elements_ = nullptr;
   StartPage* start_page_ = nullptr;
-  RotationBar* rotation_bar_ = nullptr;
-  RotationDialog* rotation_dialog_ = nullptr;
+  RotationBar* rotation_bar_ = nullptr;  // floats over the window, shown while the editor says so
+  RotationDialog* rotation_dialog_ = nullptr;  // the application's rotation dialog; goes before it
 
   std::string shown_project_name_;  // last value pushed into edProjectName
   int header_language_ = -1;         // language of the accessible names

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "about_box.h"
 #include "element_list_widget.h"
 #include "junction/connection_table.h"
 #include "junction_list_widget.h"
@@ -228,7 +229,8 @@ void MainWindow::ConnectCommands() {
   on("actDelete", edit(&JunctionEditor::DeleteElement));
   on("actRotationBar", [this] {
     app_->Edit([](JunctionEditor& e) { e.ShowRotationBar(); });
-    ui_->Repaint();
+    // Through the drawing panel, which knows when this wipes a drag preview.
+    zoom_->Repaint();
   });
   on("actRegister", [this] { app_->RegisterFileType(); });
   on("actDrehen", edit(&JunctionEditor::RotateElement));
@@ -259,16 +261,11 @@ void MainWindow::ConnectParts() {
           [this, &main] { Run([&] { main.OpenFromWelcome(); }, true); });
   connect(start_page_, &StartPage::helpClicked, this,
           [this, &main] { Run([&] { main.OpenHelp(HelpEntry::WelcomeButton); }); });
-  connect(rotation_bar_, SIGNAL(coreChanged()), this, SLOT(PartChanged()));
-  // A part's core call failed: its message, as for the window's own commands.
-  for (QObject* part : std::initializer_list<QObject*>{zoom_, rotation_bar_})
-    connect(part, SIGNAL(coreFailed(QString)), this, SLOT(PartFailed(QString)));
   connect(start_page_, &StartPage::dataConfirmed, this, [this] { ConfirmProjectData(); });
 }
 
 void MainWindow::PartChanged() { Sync(); }
 
-void MainWindow::PartFailed(const QString& message) { ui_->Inform(FromQString(message)); }
 
 void MainWindow::ConfirmProjectData() {
   const ProjectData data = start_page_->Data();
@@ -306,8 +303,8 @@ void MainWindow::ConnectionDump() {
 }
 
 void MainWindow::ShowAbout() {
-  // The about box is the panels' dialog; it is found by its objectName once it exists.
-  if (auto* about = findChild<QDialog*>("frmInfo")) about->exec();
+  AboutBox about(options_.program_dir, this);
+  about.ShowModal(app_->Main().Settings());
 }
 
 }  // namespace ravovev::gui

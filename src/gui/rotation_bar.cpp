@@ -86,7 +86,11 @@ QToolButton* RotationBar::MakeButton(const char* name, int mode, const QString& 
 
 void RotationBar::Rotate(int mode) {
   try {
-    app_.Edit([mode](JunctionEditor& e) { e.RotationBarButton(mode); });
+    const auto rotate = [this, mode] { app_.Edit([mode](JunctionEditor& e) { e.RotationBarButton(mode); }); };
+    if (scope_)
+      scope_(rotate);
+    else
+      rotate();
   } catch (const std::exception& e) {
     emit coreFailed(ToQString(e.what()));
   }

@@ -4,6 +4,7 @@
 // shown while the junction editor says so (the tool bar's "drehen" command shows it,
 // every rotation hides it again).
 #include <QFrame>
+#include <functional>
 
 class QToolButton;
 
@@ -23,6 +24,10 @@ class RotationBar : public QFrame {
   // of `anchor` (the drawing panel) when given.
   void Sync(const QWidget* anchor = nullptr);
 
+  // Every core call of the bar runs inside `scope` (see ZoomPanelWidget). Unset: directly.
+  using CoreCallScope = std::function<void(const std::function<void()>&)>;
+  void SetCoreCallScope(CoreCallScope scope) { scope_ = std::move(scope); }
+
  signals:
   // A button ran a rotation: the main window mirrors the model.
   void coreChanged();
@@ -33,6 +38,7 @@ class RotationBar : public QFrame {
   void Rotate(int mode);
 
   Application& app_;
+  CoreCallScope scope_;
 };
 
 }  // namespace ravovev::gui

@@ -82,11 +82,6 @@ QIcon ZoomGlyph(const std::string& program_dir, const QString& name, ZoomButtonK
 
 ZoomButtonKind KindOf(int kind) { return static_cast<ZoomButtonKind>(kind); }
 
-template <typename Editor>
-void TellPreviewWiped(Editor& editor) {
-  if constexpr (requires { editor.PreviewInvalidated(); }) editor.PreviewInvalidated();
-}
-
 }  // namespace
 
 ZoomPanelWidget::ZoomPanelWidget(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
@@ -97,10 +92,7 @@ ZoomPanelWidget::ZoomPanelWidget(Application& app, QWidget* parent) : QWidget(pa
 
 ZoomPanelWidget::~ZoomPanelWidget() {
   // The application must not draw into a buffer that is about to go.
-  surface_->ReleaseBuffer([this] {
-    app_.SetSurface(nullptr);
-    Panel().SetOverlayCanvas(nullptr);
-  });
+  surface_->ReleaseBuffer([this] { app_.SetSurface(nullptr); });
 }
 
 ZoomPanel& ZoomPanelWidget::Panel() const { return app_.Main().Panel(); }
@@ -213,26 +205,29 @@ void ZoomPanelWidget::LayoutChildren() {
 
 void ZoomPanelWidget::SurfaceResized() {
   if (surface_->HasBuffer() && surface_->BufferSize() == surface_->size()) return;
-  if (PreviewActive()) {
-    // A new buffer would wipe the preview the editor erases by drawing it again.
+  if (ButtonDragActive()) {
+    // The button is held: the new buffer waits for the release.
     repaint_waiting_ = true;
     return;
   }
-  RebuildBuffer();
-  Repaint();
-}
-
-void ZoomPanelWidget::RebuildBuffer() {
-  surface_->ReplaceBuffer(surface_->size(), [this](Canvas* canvas) {
-    app_.SetSurface(canvas);
-    Panel().SetOverlayCanvas(canvas);
+  Guarded([this] {
+    RebuildBuffer();
+    Repaint();
+    // A pending insertion can last long: its preview is drawn afresh on the next move.
+    ForgetWipedPreview();
   });
 }
 
-bool ZoomPanelWidget::PreviewActive() const {
+void ZoomPanelWidget::RebuildBuffer() {
+  // The application draws the junction and the panel the rubber band through it.
+  surface_->ReplaceBuffer(surface_->size(), [this](Canvas* canvas) { app_.SetSurface(canvas); });
+}
+
+bool ZoomPanelWidget::PreviewActive() const { return app_.Main().Panel().InsertPending() || ButtonDragActive(); }
+
+bool ZoomPanelWidget::ButtonDragActive() const {
   const ZoomPanel& panel = app_.Main().Panel();
-  return panel.InsertPending() || panel.Mode() == MouseMode::MoveStart || panel.Mode() == MouseMode::Move ||
-         panel.RubberBand();
+  return panel.Mode() == MouseMode::MoveStart || panel.Mode() == MouseMode::Move || panel.RubberBand();
 }
 
 void ZoomPanelWidget::Repaint() {
@@ -242,24 +237,26 @@ void ZoomPanelWidget::Repaint() {
 }
 
 void ZoomPanelWidget::RequestRepaint() {
-  if (PreviewActive()) {
+  if (ButtonDragActive()) {
     repaint_waiting_ = true;
     return;
   }
-  Guarded([this] { Repaint(); });
+  Guarded([this] {
+    Repaint();
+    ForgetWipedPreview();
+  });
 }
 
 void ZoomPanelWidget::ForgetWipedPreview() {
   if (!preview_wiped_) return;
   preview_wiped_ = false;
-  if (!PreviewActive()) return;
-  app_.Edit([](JunctionEditor& e) { TellPreviewWiped(e); });
+  if (PreviewActive()) app_.PreviewsWiped();
 }
 
 void ZoomPanelWidget::Sync() {
   Guarded([this] {
     ForgetWipedPreview();
-    if (repaint_waiting_ && !PreviewActive()) {
+    if (repaint_waiting_ && !ButtonDragActive()) {
       repaint_waiting_ = false;
       if (surface_->BufferSize() != surface_->size()) RebuildBuffer();
       Repaint();
@@ -293,7 +290,10 @@ void ZoomPanelWidget::MirrorLabels() {
 template <typename F>
 bool ZoomPanelWidget::Guarded(F&& call) {
   try {
-    call();
+    if (scope_)
+      scope_(call);
+    else
+      call();
     return true;
   } catch (const std::exception& e) {
     emit coreFailed(ToQString(e.what()));

@@ -6,10 +6,12 @@
 // Repaints are synchronous: Repaint() draws the junction into the back buffer before it
 // returns, because the editor reads the point lists and the connection point table the
 // drawing refreshes right afterwards. Drag previews are drawn inverting into the same
-// buffer, so the panel never repaints on its own while one is shown (PreviewActive):
-// a resize waits until the drag ends.
+// buffer, so the panel never repaints on its own while a button drags (a resize waits
+// for the release); a repaint during a pending insertion tells the core its preview is
+// gone.
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "view/panel_ports.h"
 #include "view/view_commands.h"
@@ -44,12 +46,16 @@ class ZoomPanelWidget : public QWidget {
   // The UI port's repaint: draws the junction into the back buffer now (the panel's
   // paint) and schedules the copy to the screen.
   void Repaint();
-  // A repaint the window wants for itself (it became active): done now when no drag
-  // preview is shown, otherwise when the drag has ended.
+  // A repaint the window wants for itself (it became active). While a mouse button
+  // drags an element or a rubber band it waits for the release; during a pending
+  // insertion it runs now and the editor draws its preview afresh on the next move.
   void RequestRepaint();
   // An insertion is pending, an element is being moved or a rubber band is shown: the
-  // buffer holds an inverting preview that a full repaint would leave as a ghost.
+  // buffer holds an inverting preview that a full repaint wipes (the core is then told,
+  // in Sync, so that it does not invert a ghost back in).
   bool PreviewActive() const;
+  // An element is being moved or a rubber band drawn: a mouse button is held.
+  bool ButtonDragActive() const;
 
   // The UI port's cursor for the drawing surface.
   void SetSurfaceCursor(CursorKind kind);
@@ -58,6 +64,11 @@ class ZoomPanelWidget : public QWidget {
   const QImage& Buffer() const;
   // The panel's rectangle in global screen coordinates, for View().Wheel.
   PanelRect GlobalRect() const;
+
+  // Every core call of this part runs inside `scope` (the window's marker that a core
+  // call is under way, so that its timers wait). Unset: called directly.
+  using CoreCallScope = std::function<void(const std::function<void()>&)>;
+  void SetCoreCallScope(CoreCallScope scope) { scope_ = std::move(scope); }
 
  signals:
   // Emitted after this part called a command of the core, so the main window mirrors
@@ -100,6 +111,7 @@ class ZoomPanelWidget : public QWidget {
   void ForgetWipedPreview();
 
   Application& app_;
+  CoreCallScope scope_;
   DrawingSurface* surface_ = nullptr;
   QScrollBar* hbar_ = nullptr;
   QScrollBar* vbar_ = nullptr;

@@ -32,12 +32,6 @@ const QSet<QString> kDataObjects = {"treeview1", "listview3", "cbxdn", "cbxactua
                                     "panel0",    "panel1",    "panel2",    "panel3", "panel4", "panel5",
                                     "lbcoordinates", "lbscale"};
 
-// Names the parts announce but have not built yet; each stays here only until the part
-// that owns it lands.
-const QSet<QString> kPartsPending = {"label1",  "lbactuator", "label4",       "label5",     "cbxmir",
-                                     "button1", "bitbtn4",    "label2",       "label3",     "button2",
-                                     "bitbtn3", "bitbtn5",    "btnrotdialog", "btnrotplus", "btnrotminus"};
-
 QStringList ComponentKeys(const std::vector<std::string>& words) {
   QStringList keys;
   for (std::size_t i = 0; i + 2 < words.size(); i += 3) {
@@ -53,7 +47,7 @@ QList<QObject*> WindowObjects(MainWindow& w) {
   QList<QObject*> out;
   for (QObject* o : w.findChildren<QObject*>()) {
     const QString name = o->objectName();
-    if (name.isEmpty() || name.startsWith("qt_")) continue;
+    if (name.isEmpty() || name.startsWith("qt_") || name.startsWith("_q_")) continue;  // Qt internals
     // Dialogs the window owns have tables of their own; menus are pop-ups of the window.
     if (auto* widget = qobject_cast<QWidget*>(o); widget && qobject_cast<QDialog*>(widget->window())) continue;
     out << o;
@@ -82,7 +76,6 @@ TEST(TranslationTable, EveryComponentKeyNamesExactlyOneObjectOfTheMainWindow) {
   QHash<QString, int> count;
   for (QObject* o : WindowObjects(*w)) ++count[o->objectName().toLower()];
   for (const QString& key : keys) {
-    if (kPartsPending.contains(key) && count.value(key) == 0) continue;
     EXPECT_EQ(count.value(key), 1) << "block " << key.toStdString();
   }
 }

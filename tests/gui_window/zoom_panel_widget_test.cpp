@@ -184,11 +184,51 @@ INSTANTIATE_TEST_SUITE_P(Drags, PreviewIdentity,
                          ::testing::Values(Drag::InsertPreview, Drag::InsertPreviewWithSnapMark, Drag::MovedElement,
                                            Drag::RubberBand));
 
-TEST(ZoomPanelWidget, AResizeDuringAnInsertWaitsForItsEnd) {
+// A full repaint while a new element follows the mouse wipes its inverted preview: the
+// next move must draw the preview afresh, not invert a ghost in where the old one was.
+enum class Wipe { Resize, WindowActivated, ZoomStep };
+
+class WipedPreview : public ::testing::TestWithParam<Wipe> {};
+
+TEST_P(WipedPreview, NextMoveLeavesNoGhostWhereThePreviewWas) {
+  DrawingPanel d;
+  d.Choose(kCross, "100");
+  d.app.Edit([](JunctionEditor& e) { e.BeginInsert(); });
+  const QPoint was(200, 150), far_away(600, 430);
+  QTest::mouseMove(d.Surface(), was - QPoint(10, 5));
+  QTest::mouseMove(d.Surface(), was);
+  switch (GetParam()) {
+    case Wipe::Resize:
+      d.panel.resize(760, 560);
+      QApplication::processEvents();
+      EXPECT_EQ(d.panel.Buffer().size(), d.Surface()->size());  // a pending insert does not wait
+      break;
+    case Wipe::WindowActivated:
+      d.panel.RequestRepaint();
+      break;
+    case Wipe::ZoomStep:  // the wheel, through the window's filter, then its Sync
+      d.Main().View().ZoomIn();
+      d.panel.Sync();
+      break;
+  }
+  // Had nothing been repainted, the move would erase the preview here; had the editor not
+  // been told, it would invert a ghost in here.
+  const QRect around(was - QPoint(90, 90), QSize(180, 180));
+  const QImage repainted = d.panel.Buffer().copy(around);
+  QTest::mouseMove(d.Surface(), far_away);
+  EXPECT_TRUE(d.panel.Buffer().copy(around) == repainted);
+  EXPECT_TRUE(d.Main().InsertPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wipes, WipedPreview, ::testing::Values(Wipe::Resize, Wipe::WindowActivated, Wipe::ZoomStep));
+
+TEST(ZoomPanelWidget, AResizeWhileAnElementIsDraggedWaitsForTheRelease) {
   DrawingPanel d;
   d.Choose(kValve, "100");
-  d.app.Edit([](JunctionEditor& e) { e.BeginInsert(); });
-  QTest::mouseMove(d.Surface(), QPoint(200, 200));
+  d.InsertWithMouse(d.Pixel(0, 0));
+  QTest::mousePress(d.Surface(), Qt::LeftButton, {}, d.Pixel(0, 0));
+  QTest::mouseMove(d.Surface(), d.Pixel(200, 100));
+  ASSERT_EQ(d.Main().Panel().Mode(), MouseMode::Move);
   const QSize before = d.panel.Buffer().size();
   const int repaints = d.ui.repaints;
   d.panel.resize(700, 500);
@@ -197,7 +237,7 @@ TEST(ZoomPanelWidget, AResizeDuringAnInsertWaitsForItsEnd) {
   EXPECT_EQ(d.panel.Buffer().size(), before);
   EXPECT_EQ(d.ui.repaints, repaints);
 
-  QTest::mouseClick(d.Surface(), Qt::LeftButton, {}, QPoint(200, 200));
+  QTest::mouseRelease(d.Surface(), Qt::LeftButton, {}, d.Pixel(200, 100));
   EXPECT_EQ(d.panel.Buffer().size(), d.Surface()->size());
   EXPECT_NE(d.panel.Buffer().size(), before);
 }

@@ -43,6 +43,7 @@ int ElementTable::NextNumber() const {
 }
 
 std::size_t ElementTable::Append(ElementRow row) {
+  ++revision_;
   row.number = std::to_string(NextNumber());
   if (row.position.empty()) row.position = "0,0";
   rows_.push_back(std::move(row));
@@ -50,12 +51,14 @@ std::size_t ElementTable::Append(ElementRow row) {
 }
 
 void ElementTable::Delete(std::size_t index) {
+  ++revision_;
   if (index >= rows_.size()) return;
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   Renumber();
 }
 
 void ElementTable::MoveToFront(std::size_t index) {
+  ++revision_;
   if (index >= rows_.size()) return;
   std::rotate(rows_.begin(), rows_.begin() + static_cast<std::ptrdiff_t>(index),
               rows_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
@@ -63,14 +66,17 @@ void ElementTable::MoveToFront(std::size_t index) {
 }
 
 void ElementTable::Renumber() {
+  ++revision_;
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].number = std::to_string(i + 1);
 }
 
 void ElementTable::SetPosition(std::size_t index, long long x, long long y) {
+  ++revision_;
   if (index < rows_.size()) rows_[index].position = FormatPosition(x, y);
 }
 
 void ElementTable::SetPlacement(std::size_t index, const std::string& placement) {
+  ++revision_;
   if (index < rows_.size()) rows_[index].placement = placement;
 }
 

@@ -3,6 +3,7 @@
 // element. Every value is text, numbers are decimal text; the element number always
 // equals the row's 1-based position.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,21 @@ class ElementTable {
  public:
   std::size_t Size() const { return rows_.size(); }
   bool Empty() const { return rows_.empty(); }
-  ElementRow& operator[](std::size_t index) { return rows_[index]; }
+  ElementRow& operator[](std::size_t index) {
+    ++revision_;
+    return rows_[index];
+  }
   const ElementRow& operator[](std::size_t index) const { return rows_[index]; }
   const std::vector<ElementRow>& Rows() const { return rows_; }
-  auto begin() { return rows_.begin(); }
+  auto begin() {
+    ++revision_;
+    return rows_.begin();
+  }
   auto end() { return rows_.end(); }
+  // Grows with every access that may change the rows (each mutating call and each
+  // non-const access to a row), so a reader can tell whether its derived data may be
+  // out of date; it never grows from const access.
+  std::uint64_t Revision() const { return revision_; }
   auto begin() const { return rows_.begin(); }
   auto end() const { return rows_.end(); }
 
@@ -66,15 +77,22 @@ class ElementTable {
   void MoveToFront(std::size_t index);
   // Writes every row's number as its 1-based position.
   void Renumber();
-  void Clear() { rows_.clear(); }
+  void Clear() {
+    ++revision_;
+    rows_.clear();
+  }
   // Replaces all rows as they are (undo restore, loading); numbers are kept.
-  void Assign(std::vector<ElementRow> rows) { rows_ = std::move(rows); }
+  void Assign(std::vector<ElementRow> rows) {
+    ++revision_;
+    rows_ = std::move(rows);
+  }
 
   void SetPosition(std::size_t index, long long x, long long y);
   void SetPlacement(std::size_t index, const std::string& placement);
 
  private:
   std::vector<ElementRow> rows_;
+  std::uint64_t revision_ = 0;
 };
 
 // "x,y" of whole millimetres.

@@ -52,6 +52,7 @@ JunctionEditor::JunctionEditor(EditorContext c, ZoomPanel& panel, PanelPort& scr
       interactive_(c.session.interactive),
       undo_(c.session.undo),
       conn_(c.conn),
+      junction_(c.junction),
       analysis_(c.analysis),
       drawing_(c.drawing),
       blocks_(c.blocks),
@@ -84,7 +85,7 @@ PanelPointRow JunctionEditor::PointRow(int index) const {
 }
 
 bool JunctionEditor::ShowHoverDefinition(int index) {
-  const std::string& name = table_[static_cast<std::size_t>(index)].name;
+  const std::string& name = Rows()[static_cast<std::size_t>(index)].name;
   const std::vector<ProductTreeNode>& nodes = tree_.Nodes();
   for (std::size_t i = nodes.size(); i-- > 0;) {
     if (name.find(nodes[i].text) == std::string::npos) continue;
@@ -185,7 +186,7 @@ PlanePoint JunctionEditor::FixingPosition(std::size_t index, const SnapTarget& t
   // The offset was measured with the element at its last drag position: taking it from
   // there puts the fitting point exactly onto the candidate even when the release
   // happened somewhere else than the last move.
-  const PlanePoint at = FloatPosition(table_[index].position);
+  const PlanePoint at = FloatPosition(Rows()[index].position);
   return {at.x - target.offset.x, at.y - target.offset.y};
 }
 
@@ -196,6 +197,7 @@ void JunctionEditor::BeginInsert() {
   if (panel_.InsertPending() && !table_.Empty()) {
     table_.Delete(PendingIndex());
     port_.RebuildOpenDnList();
+    Refresh();
     Redraw();
   }
   panel_.SetInsertPending(true);
@@ -221,7 +223,7 @@ void JunctionEditor::BeginInsert() {
   row.catalogue_points = GetField(selection_.TypeRow(), ';', 9);
   selected_ = static_cast<int>(table_.Append(std::move(row)));
 
-  const std::string dn = table_[PendingIndex()].dn;
+  const std::string dn = Rows()[PendingIndex()].dn;
   for (int i = 1; i <= FieldCount(dn, '/'); ++i) port_.AddOpenDn(GetField(dn, '/', i));
 
   selection_.ResetRotationAndMirror();
@@ -244,13 +246,14 @@ void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint s) {
   screen_.SetCursor(CursorKind::Arrow);
   screen_.SetStatus(0, kReady);
   selected_ = static_cast<int>(index);
-  Redraw();
+  Refresh();
 
   interactive_ = false;
   Analyse();
   port_.UpdateCompletenessMark();
   AutoOrient(target.candidate);
   PushSnapshot();
+  Redraw();  // the element is fixed and turned: the one repaint of the insertion
 
   panel_.SetMode(MouseMode::Nothing);
   // The insertion is complete from here on; a failing preview picture of the refreshed
@@ -276,6 +279,7 @@ void JunctionEditor::CancelInsert() {
   panel_.SetMode(MouseMode::Nothing);
   screen_.SetCursor(CursorKind::Arrow);
   marked_ = -1;
+  Refresh();
   Redraw();
   selection_.ResetRotationAndMirror();
   panel_.SetInsertPending(false);
@@ -288,10 +292,10 @@ void JunctionEditor::AutoOrient(int candidate) {
   const ElementJoints joints = FindJoints(analysis_.stgPunkten, number);
   if (joints.count != 1) return;
   std::optional<PlanePoint> partner;
-  for (const ElementRow& row : table_)
+  for (const ElementRow& row : Rows())
     if (row.number == joints.partner) partner = IntPosition(row.position);
   if (!partner) return;
-  const PlanePoint p = IntPosition(table_[index].position);
+  const PlanePoint p = IntPosition(Rows()[index].position);
   const PlanePoint j = IntPosition(joints.joint);
   // With the element's or the partner's reference point on the joint there is no
   // direction to turn to: the element stays as it is.
@@ -302,16 +306,16 @@ void JunctionEditor::AutoOrient(int candidate) {
   const int h = DirectionAngle(u) - DirectionAngle(v) - 180;
   if (h % 360 == 0) return;  // already pointing away: no turn, no snapshot
 
-  const std::optional<std::string> turned = TurnPlacement(table_[index].placement, h);
+  const std::optional<std::string> turned = TurnPlacement(Rows()[index].placement, h);
   if (!turned) return;
   PushSnapshot();
   table_.SetPlacement(index, *turned);
-  Redraw();
+  Refresh();
   Analyse();
   if (const auto k = PointPosition(analysis_.stgPunkten, number, joints.own_ordinal)) {
     const PlanePoint kp = IntPosition(*k);
     table_.SetPosition(index, Whole(p.x + j.x - kp.x), Whole(p.y + j.y - kp.y));
-    Redraw();
+    Refresh();
     Analyse();
   }
 }
@@ -323,7 +327,7 @@ void JunctionEditor::SelectNearestElement(PlanePoint w) {
   std::size_t nearest = 0;
   double best = 0;
   for (std::size_t i = 0; i < table_.Size(); ++i) {
-    const double d = Distance(FloatPosition(table_[i].position), w);
+    const double d = Distance(FloatPosition(Rows()[i].position), w);
     if (i == 0 || d < best) {
       best = d;
       nearest = i;
@@ -333,7 +337,7 @@ void JunctionEditor::SelectNearestElement(PlanePoint w) {
   Redraw();
   // The product tree follows: the first node holding the element's name, else the last.
   if (tree_.Size() == 0) return;
-  const std::string name = LowerCase(table_[nearest].name);
+  const std::string name = LowerCase(Rows()[nearest].name);
   std::size_t node = tree_.Size() - 1;
   for (std::size_t i = 0; i < tree_.Size(); ++i) {
     if (LowerCase(tree_.Nodes()[i].text).find(name) != std::string::npos) {
@@ -366,12 +370,13 @@ int JunctionEditor::CommitMove(PlanePoint w) {
   table_.SetPosition(index, Whole(fix.x), Whole(fix.y));
   screen_.SetStatus(0, T("@Bereit"));
   screen_.SetCursor(CursorKind::Arrow);
-  Redraw();
+  Refresh();
   PushSnapshot();
   Analyse();
   port_.UpdateCompletenessMark();
   PushSnapshot();
   AutoOrient(target.candidate);
+  Redraw();
   return target.candidate;
 }
 
@@ -402,20 +407,21 @@ void JunctionEditor::RotateElement() {
     }
   }
   const std::size_t index = static_cast<std::size_t>(selected_);
-  const std::optional<std::string> turned = change == 0 ? std::nullopt : TurnPlacement(table_[index].placement, change);
+  const std::optional<std::string> turned =
+      change == 0 ? std::nullopt : TurnPlacement(Rows()[index].placement, change);
   if (!turned) {
     rotation_bar_visible_ = false;
     return;
   }
   // The joints are read from the junction as it is now (a mirror does not analyse).
-  Redraw();
+  Refresh();
   Analyse();
   const int number = selected_ + 1;
   const ElementJoints joints = FindJoints(analysis_.stgPunkten, number);
-  const PlanePoint p = IntPosition(table_[index].position);
+  const PlanePoint p = IntPosition(Rows()[index].position);
 
   table_.SetPlacement(index, *turned);
-  Redraw();
+  Refresh();
   Analyse();
   if (joints.count == 1) {
     // Turning about the joint: the element's point goes back onto it. The point is
@@ -425,11 +431,12 @@ void JunctionEditor::RotateElement() {
       const PlanePoint j = IntPosition(joints.joint);
       const PlanePoint kp = IntPosition(*k);
       table_.SetPosition(index, Whole(p.x + j.x - kp.x), Whole(p.y + j.y - kp.y));
-      Redraw();
+      Refresh();
       Analyse();
     }
   }
   rotation_bar_visible_ = false;
+  Redraw();
 }
 
 void JunctionEditor::MirrorHorizontal() {
@@ -440,6 +447,7 @@ void JunctionEditor::MirrorHorizontal() {
   PushSnapshot();
   ElementRow& row = table_[static_cast<std::size_t>(selected_)];
   row.placement = MirrorHorizontalPlacement(row.placement);
+  Refresh();
   Redraw();
 }
 
@@ -451,6 +459,7 @@ void JunctionEditor::MirrorVertical() {
   PushSnapshot();
   ElementRow& row = table_[static_cast<std::size_t>(selected_)];
   row.placement = MirrorVerticalPlacement(row.placement);
+  Refresh();
   Redraw();
 }
 
@@ -475,6 +484,7 @@ void JunctionEditor::DeleteElement() {
   }
   port_.RebuildOpenDnList();
   selected_ = table_.Empty() ? -1 : (index == 0 ? 0 : static_cast<int>(index) - 1);
+  Refresh();
   Redraw();
   port_.UpdateCompletenessMark();
 }
@@ -488,6 +498,7 @@ void JunctionEditor::MakeReferenceElement() {
   selected_ = 0;
   interactive_ = true;
   port_.RebuildOpenDnList();
+  Refresh();
   Redraw();
   port_.UpdateCompletenessMark();
 }
@@ -500,11 +511,15 @@ void JunctionEditor::Undo() {
     // An insertion in progress goes on with its own row only: the pending row is not
     // part of any snapshot, so it is put back at the end of the restored table.
     std::optional<ElementRow> pending;
-    if (panel_.InsertPending() && !table_.Empty()) pending = table_[PendingIndex()];
-    table_.Assign(ParseUndoSnapshot(*snapshot));
+    if (panel_.InsertPending() && !table_.Empty()) pending = Rows()[PendingIndex()];
+    std::vector<ElementRow> rows = ParseUndoSnapshot(*snapshot);
+    // A snapshot does not hold the catalogue point lists: they come from the catalogue,
+    // as when a project is opened, or the real positions and the saved records lose them.
+    for (ElementRow& row : rows) row.catalogue_points = catalogue_.StoredElementPoints(row.variant, row.dxf_name);
+    table_.Assign(std::move(rows));
     if (pending) table_.Append(std::move(*pending));
     selected_ = table_.Empty() ? -1 : 0;
-    Redraw();
+    Refresh();
     port_.UpdateCompletenessMark();
   }
   interactive_ = true;
@@ -544,7 +559,7 @@ KeyOutcome JunctionEditor::KeyPressed(EditorKey key, bool ctrl) {
 
 void JunctionEditor::CheckInsertedElement() {
   if (!HasSelection()) return;
-  const ElementRow& row = table_[static_cast<std::size_t>(selected_)];
+  const ElementRow& row = Rows()[static_cast<std::size_t>(selected_)];
   if (row.name == T("@NuroStopPE-HD") || row.name == T("@PipeEndPE-HD")) {
     if (!HasJoint(analysis_.stgPunkten, selected_ + 1)) {
       const std::string key = SmPieceMessageKey(row.dn);

@@ -8,9 +8,9 @@
 // The editor owns no model data: the element table, the edit session (selected element,
 // interactive flag, undo list), the connection point table, the analysis tables,
 // the drawing state and the catalogue stores belong to the main window and are handed
-// in. Repaint requests go through the PanelPort and must draw the junction before they
-// return (the panel's paint runs DrawJunction), because the editor reads the point
-// lists and the connection point table that the drawing brings up to date.
+// in. A command that changes the element table refreshes the junction's derived data
+// (point lists, connection point table) itself wherever it reads them next, and asks
+// the PanelPort for one repaint when the model is final.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "junction/editor_port.h"
 #include "junction/element_table.h"
 #include "junction/joint_pairs.h"
+#include "junction/junction_refresh.h"
 #include "junction/snap.h"
 #include "junction/snapshot_stack.h"
 #include "view/drawing_state.h"
@@ -40,7 +41,8 @@ class SelectionPanel;
 struct EditorContext {
   ElementTable& table;
   EditSession& session;            // selected element, interactive flag, undo list
-  ConnectionTable& conn;           // rebuilt by every drawing of the junction
+  ConnectionTable& conn;           // rebuilt by every refresh of the junction
+  JunctionRefresher& junction;     // the refresh of the derived data
   JunctionAnalysis& analysis;      // stgList1, stgPunkten, stgSum
   DrawingState& drawing;           // target, view and shared pen of the renderers
   const SymbolBlocks& blocks;
@@ -147,7 +149,13 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   void Analyse();
 
  private:
+  // The element table for reading: const access leaves it unchanged in the eyes of the
+  // refresh (see ElementTable::Revision).
+  const ElementTable& Rows() const { return table_; }
+  // One repaint of the drawing panel, once a command's model is final.
   void Redraw() { screen_.Repaint(); }
+  // Brings the derived data up to date with the element table.
+  void Refresh() { junction_.Refresh(); }
   std::string T(const std::string& key) const { return port_.Translate(key); }
   bool HasSelection() const;
   std::size_t PendingIndex() const { return table_.Size() - 1; }
@@ -167,6 +175,7 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   bool& interactive_;
   SnapshotStack& undo_;
   ConnectionTable& conn_;
+  JunctionRefresher& junction_;
   JunctionAnalysis& analysis_;
   DrawingState& drawing_;
   const SymbolBlocks& blocks_;

@@ -50,6 +50,11 @@ PlanePoint TurnOffset(int xscale, int yscale, double angle_degrees, double x, do
   return {mx * c + my * s, -mx * s + my * c};
 }
 
+PlacementTransform::PlacementTransform(const Placement& placement, PlanePoint position)
+    : xscale(placement.xscale), yscale(placement.yscale), origin(position) {
+  CosSinDegrees(placement.angle, c, s);
+}
+
 PlanePoint PlacePoint(const Placement& placement, PlanePoint position, double x, double y) {
   const PlanePoint v = TurnOffset(placement.xscale, placement.yscale, placement.angle, x, y);
   return {v.x + position.x, v.y + position.y};

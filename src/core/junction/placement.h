@@ -24,6 +24,20 @@ std::string FormatPlacement(const Placement& placement);
 // x = X·sx·cos a + Y·sy·sin a + px,  y = −X·sx·sin a + Y·sy·cos a + py.
 PlanePoint PlacePoint(const Placement& placement, PlanePoint position, double x, double y);
 
+// The same transform with its cosine and sine worked out once, for placing every point
+// of a symbol; gives exactly the values of PlacePoint.
+struct PlacementTransform {
+  PlacementTransform() = default;
+  PlacementTransform(const Placement& placement, PlanePoint position);
+  PlanePoint Apply(double x, double y) const {
+    const double mx = x * xscale, my = y * yscale;
+    return {mx * c + my * s + origin.x, -mx * s + my * c + origin.y};
+  }
+  double c = 1, s = 0;
+  int xscale = 1, yscale = 1;
+  PlanePoint origin;
+};
+
 // The mirrored and turned vector (x, y) without the move: what a catalogue point
 // offset becomes for an element with this placement.
 PlanePoint TurnOffset(int xscale, int yscale, double angle_degrees, double x, double y);

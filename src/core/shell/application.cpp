@@ -48,8 +48,8 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   setup.services = MakeServices();
   planner_ = std::make_unique<Planner>(ui_, std::move(setup), window);
   // The renderer draws the Planner's element table.
-  renderer_ = std::make_unique<JunctionRenderer>(drawing_, blocks_, planner_->Elements(), conn_, display_,
-                                                 drawing_interactive_);
+  junction_ = std::make_unique<JunctionRefresher>(planner_->Elements(), blocks_, conn_);
+  renderer_ = std::make_unique<JunctionRenderer>(drawing_, *junction_, display_, drawing_interactive_);
   ZoomPanel& panel = planner_->Panel();
   panel.SetSurfaceSize(surface_->Width(), surface_->Height());
   panel.Events().on_paint = [this] { Paint(); };
@@ -63,8 +63,8 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   // and undo list, and is the drawing panel's editing side.
   editor_window_ = std::make_unique<EditorWindow>(*this);
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), planner_->Session(), conn_, analysis_, drawing_,
-                    blocks_, stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
+      EditorContext{planner_->Elements(), planner_->Session(), conn_, *junction_, analysis_, drawing_, blocks_,
+                    stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
       panel, ui_, ui_, *editor_window_);
   planner_->SetEditing(editor_.get());
   WatchChanges();
@@ -244,6 +244,9 @@ void Application::Analyse(const ElementTable& table) {
 }
 
 void Application::Draw() {
+  // The editor's commands refresh the junction themselves; the Planner's own commands
+  // (loading, switching, undo of the Planner) leave it to the next paint.
+  if (junction_->Stale()) junction_->Refresh();
   if (planner_->Elements().Empty()) return;
   SyncDisplay();
   renderer_->DrawJunction();
@@ -263,7 +266,7 @@ void Application::Paint() {
 }
 
 void Application::RefreshAndAnalyse() {
-  planner_->Panel().Paint();
+  junction_->Refresh();
   Analyse(planner_->Elements());
 }
 

@@ -72,6 +72,8 @@ class Application : private OpenDnSource, private ViewFitter {
   const ConnectionTable& Connections() const { return conn_; }
   DrawingState& Drawing() { return drawing_; }
   JunctionRenderer& Renderer() { return *renderer_; }
+  // The junction's derived data: refreshed by the commands, read by the renderer.
+  JunctionRefresher& Junction() { return *junction_; }
   const std::string& ProgramDir() const { return program_dir_; }
 
   // Where the drawing panel paints, also the rubber band of zoom window mode; null draws
@@ -95,8 +97,8 @@ class Application : private OpenDnSource, private ViewFitter {
 
   // The drawing panel's paint: draws the junction when the table has rows.
   void Paint();
-  // Draws the current junction so that its derived data (point lists, connection point
-  // table) are up to date, then runs the connection analysis.
+  // Brings the current junction's derived data (point lists, connection point table) up
+  // to date, then runs the connection analysis.
   void RefreshAndAnalyse();
   // The project totals: stores the current junction, loads every junction in list
   // order, analyses it and adds its summary into the totals, then reloads the junction
@@ -161,6 +163,7 @@ class Application : private OpenDnSource, private ViewFitter {
   JunctionAnalysis analysis_;
   StringGrid stgSumSum_{totals_col::kCount, 2, 1};
   std::unique_ptr<SelectionPanel> selection_;
+  std::unique_ptr<JunctionRefresher> junction_;
   std::unique_ptr<JunctionRenderer> renderer_;
   std::unique_ptr<Planner> planner_;
   GasketTexts gaskets_;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "util/numbers.h"
 #include "util/separated_text.h"
@@ -41,11 +42,16 @@ JunctionViewState ParseJunctionState(const std::string& line) {
 }
 
 std::vector<std::string> JunctionRecords(const std::string& line) {
+  // One walk over the line: reading field after field with GetField would rescan the
+  // line from its start each time, quadratic in the elements of the junction.
   std::vector<std::string> records;
-  int count = FieldCount(line, '#');
-  for (int f = 3; f <= count; ++f) {
-    std::string record = GetField(line, '#', f);
-    if (!record.empty()) records.push_back(std::move(record));
+  std::string_view rest(line);
+  for (int field = 1;; ++field) {
+    const std::size_t end = rest.find('#');
+    const std::string_view piece = rest.substr(0, end);
+    if (field >= 3 && !piece.empty()) records.emplace_back(piece);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
   }
   return records;
 }

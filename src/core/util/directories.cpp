@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ravovev_version.h"
+#include "util/settings_table.h"
 #include "util/text_file.h"
 
 namespace ravovev {
@@ -26,11 +27,33 @@ std::string FileNameOf(const std::string& path) {
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+std::string ProgramDirOf(const std::string& program_folder) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(program_folder).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // drop the final '/'
+  if (folder.filename() == "bin") {
+    const fs::path data = folder.parent_path() / "share" / "ravovev";
+    if (DirectoryExists((data / "resources").string())) return WithTrailingSlash(data.string());
+  }
+  return WithTrailingSlash(program_folder);
+}
+
+bool IsInstalledDataDir(const std::string& app_dir) {
+  const std::string tail = "/share/ravovev/";
+  return app_dir.size() >= tail.size() && app_dir.compare(app_dir.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string ProgramSettingsPath(const std::string& app_dir, const std::string& system_config_dir) {
+  const std::string name(kProgramSettingsName);
+  if (IsInstalledDataDir(app_dir) && FileExists(system_config_dir + name)) return system_config_dir + name;
+  return app_dir + name;
+}
+
 std::string GetAppDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "./";
-  return WithTrailingSlash(exe.parent_path().string());
+  return ProgramDirOf(WithTrailingSlash(exe.parent_path().string()));
 }
 
 std::string GetTempDir() {

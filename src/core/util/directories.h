@@ -11,8 +11,22 @@ class DirectoryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folder of the running program file (where resources/ and ravovev.ini are).
+// The program directory (where resources/ and ravovev.ini are): the folder of the running
+// program file, or for an installed program (PREFIX/bin/ravovev) its data directory
+// PREFIX/share/ravovev/ when that holds resources/. See ProgramDirOf.
 std::string GetAppDir();
+
+// The program directory for a program file in program_folder (ends in '/'): a folder
+// named "bin" whose sibling share/ravovev/ holds resources/ gives that data directory;
+// any other folder (a build tree) is the program directory itself.
+std::string ProgramDirOf(const std::string& program_folder);
+
+// True for an installed data directory (".../share/ravovev/").
+bool IsInstalledDataDir(const std::string& app_dir);
+
+// Path of ravovev.ini: for an installed program the administrator's copy in
+// system_config_dir when it exists, otherwise the one in the program directory.
+std::string ProgramSettingsPath(const std::string& app_dir, const std::string& system_config_dir = "/etc/ravovev/");
 
 // The temporary directory: the environment variable "temp" when it names an existing
 // folder, otherwise a per-user folder ($XDG_CACHE_HOME/ravovev/ or ~/.cache/ravovev/)

@@ -1,11 +1,12 @@
 #include "util/settings_table.h"
 
+#include "util/directories.h"
 #include "util/settings_file.h"
 
 namespace ravovev {
 
 std::string SettingsLocation::PathOf(SettingsFile file) const {
-  return file == SettingsFile::Program ? app_dir + std::string(kProgramSettingsName)
+  return file == SettingsFile::Program ? ProgramSettingsPath(app_dir)
                                        : temp_dir + std::string(kUserSettingsName);
 }
 

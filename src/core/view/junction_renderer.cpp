@@ -1,13 +1,13 @@
 #include "view/junction_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "junction/connection_point_list.h"
 #include "util/numbers.h"
 #include "util/separated_text.h"
 #include "view/drawing_primitives.h"
-#include "view/recording_canvas.h"
 
 namespace ravovev {
 
@@ -17,11 +17,17 @@ constexpr Colour kBlack = Colour::FromRgb(0x000000);
 constexpr Colour kGreen = Colour::FromRgb(0x008000);
 constexpr Colour kGrey = Colour::FromRgb(0x808080);
 constexpr Colour kYellow = Colour::FromRgb(0xFFFF00);
+constexpr Colour kRed = Colour::FromRgb(0xFF0000);
 
 constexpr int kMarkerRadius = 20;        // mm
 constexpr int kPlusCrossHalfSize = 50;   // mm, gasket "TYT"
 constexpr int kXCrossHalfSize = 40;      // mm, gasket "GKS"
 constexpr int kDimensionTextHeight = 16;  // pixels
+
+// The view that holds any coordinate a junction can have, for measuring: the real view
+// may be zoomed in so far (on another junction) that the new junction's points do not
+// fit 32-bit pixels.
+const ViewRecord kMeasuringView{1e-9, 1e-9, -1e18, 1e18, -1e18, 1e18, 0, 0};
 
 // Marker colour of a connection kind; false for kinds without a colour of their own.
 bool KindColour(const std::string& kind, Colour& colour) {
@@ -40,6 +46,104 @@ bool KindColour(const std::string& kind, Colour& colour) {
 }
 
 WorldPoint At(double x, double y) { return {x, y, 0}; }
+
+// The part of the world the target surface shows, grown by a few pixels for wide pens;
+// everything whose extent misses it would put no pixel on the surface.
+class VisibleWindow {
+ public:
+  explicit VisibleWindow(const DrawingState& s) : view_(s.view) {
+    const ViewRecord& v = *s.view;
+    if (s.target == nullptr || !(v.scaleX > 0) || !(v.scaleY > 0)) return;
+    const int width = s.target->Width(), height = s.target->Height();
+    if (width <= 0 || height <= 0) return;
+    const double margin = s.symbol_line_width + 4;  // pixels
+    min_x_ = v.xmin - margin / v.scaleX;
+    max_x_ = v.xmin + (width + margin) / v.scaleX;
+    max_y_ = v.ymax + margin / v.scaleY;
+    min_y_ = v.ymax - (height + margin) / v.scaleY;
+    culling_ = true;
+  }
+  // The box grown by `r` world millimetres and `px` pixels lies wholly outside. Its
+  // corners must still convert to pixels, or the drawing would have failed on them.
+  bool Misses(double x1, double y1, double x2, double y2, double r = 0, double px = 0) const {
+    if (!culling_) return false;
+    const double gx = r + px / view_->scaleX, gy = r + px / view_->scaleY;
+    const bool misses = x2 + gx < min_x_ || x1 - gx > max_x_ || y2 + gy < min_y_ || y1 - gy > max_y_;
+    if (misses) {
+      WorldToScreen(*view_, At(x1 - gx, y1 - gy));
+      WorldToScreen(*view_, At(x2 + gx, y2 + gy));
+    }
+    return misses;
+  }
+  bool MissesPoint(double x, double y, double r, double px) const { return Misses(x, y, x, y, r, px); }
+
+ private:
+  const ViewRecord* view_;
+  bool culling_ = false;
+  double min_x_ = 0, max_x_ = 0, min_y_ = 0, max_y_ = 0;
+};
+
+// The dimensions of a junction as lines and texts, in drawing order.
+struct DimensionLine {
+  WorldPoint a, b;
+};
+struct DimensionText {
+  WorldPoint at;  // the midpoint of its dimension line
+  std::int64_t value = 0;
+  const char* style = "";
+  bool extends = false;  // widens the drawing bounds
+};
+struct DimensionMeasure {
+  DimensionLine lines[3];  // two extension lines and the dimension line
+  DimensionText text;
+};
+
+std::vector<DimensionMeasure> LayOutDimensions(const ConnectionTable& conn) {
+  std::vector<DimensionMeasure> out;
+  const DimensionMeasures m = MeasureDimensions(conn);
+  const ConnectionPoint& first = conn[0];
+  const WorldPoint d = At(static_cast<double>(first.Centerx), static_cast<double>(first.Centery));
+  auto drawn = [&](std::size_t i) { return At(static_cast<double>(conn[i].x), static_cast<double>(conn[i].y)); };
+  const WorldPoint pMinX = drawn(m.iMinX), pMaxX = drawn(m.iMaxX), pMaxY = drawn(m.iMaxY), pMinY = drawn(m.iMinY);
+  const double yb = pMinY.y;  // the lowest drawn point
+  const double xr = pMaxX.x;  // the drawn point of the rightmost real point
+
+  auto measure = [&](WorldPoint e1a, WorldPoint e1b, WorldPoint e2a, WorldPoint e2b, WorldPoint la, WorldPoint lb,
+                     std::int64_t value, const char* style, bool extend) {
+    DimensionMeasure dm{{{e1a, e1b}, {e2a, e2b}, {la, lb}}, {MidPoint(la, lb), value, style, extend}};
+    out.push_back(dm);
+  };
+  const bool left = MeasureShown(m.left), right = MeasureShown(m.right);
+  const bool up = MeasureShown(m.up), down = MeasureShown(m.down);
+  if (left)
+    measure(pMinX, At(pMinX.x, yb - 200), At(d.x, yb - 200), d, At(pMinX.x, yb - 180), At(d.x, yb - 180), m.left,
+            "Center2", true);
+  if (right)
+    measure(pMaxX, At(pMaxX.x, yb - 200), At(d.x, yb - 200), d, At(pMaxX.x, yb - 180), At(d.x, yb - 180), m.right,
+            "Center2", true);
+  if (up)
+    measure(d, At(xr + 400, d.y), At(xr + 400, pMaxY.y), pMaxY, At(xr + 380, d.y), At(xr + 380, pMaxY.y), m.up,
+            "Center2Fugg", true);
+  if (down)
+    measure(d, At(xr + 400, d.y), At(xr + 400, yb), pMinY, At(xr + 380, d.y), At(xr + 380, yb), m.down,
+            "Center2Fugg", false);
+  if (left && right)
+    measure(At(pMinX.x, yb - 200), At(pMinX.x, yb - 300), At(pMaxX.x, yb - 200), At(pMaxX.x, yb - 300),
+            At(pMinX.x, yb - 280), At(pMaxX.x, yb - 280), m.left + m.right, "Center2", true);
+  if (up && down)
+    measure(At(xr + 500, yb), At(xr + 400, yb), At(xr + 400, pMaxY.y), At(xr + 500, pMaxY.y), At(xr + 480, yb),
+            At(xr + 480, pMaxY.y), m.up + m.down, "Center2Fugg", true);
+  return out;
+}
+
+// The pixel reach of a text about its anchor, generous: any style, any of the short
+// numbers the renderer writes.
+double TextReachPixels(int height) { return 12.0 * (height > 0 ? height : 1) + 8; }
+
+void CheckConvertible(double x, double y, double r = 0) {
+  WorldToScreen(kMeasuringView, At(x - r, y - r));
+  WorldToScreen(kMeasuringView, At(x + r, y + r));
+}
 
 }  // namespace
 
@@ -61,6 +165,40 @@ DimensionMeasures MeasureDimensions(const ConnectionTable& conn) {
   return m;
 }
 
+WorldBox JunctionExtent(const JunctionRefresher& junction, const JunctionDisplay& display) {
+  const RefreshedJunction& refreshed = junction.Refreshed();
+  const ConnectionTable& conn = junction.Conn();
+  WorldBox box;
+  for (const ElementPlacement& e : refreshed.elements) {
+    if (!e.extent.set) continue;
+    CheckConvertible(e.extent.minX, e.extent.minY);
+    CheckConvertible(e.extent.maxX, e.extent.maxY);
+    box.Extend(e.extent.minX, e.extent.minY, 0);
+    box.Extend(e.extent.maxX, e.extent.maxY, 0);
+  }
+  if (refreshed.failure) std::rethrow_exception(refreshed.failure);
+  if (display.show_points)
+    for (const ConnectionPoint& p : conn)
+      CheckConvertible(static_cast<double>(p.x), static_cast<double>(p.y), kPlusCrossHalfSize);
+  if (display.show_numbers) {
+    for (const ElementPlacement& e : refreshed.elements) {
+      if (!e.whole_position) throw ConversionError(e.position_error);
+      CheckConvertible(static_cast<double>(e.x), static_cast<double>(e.y), std::trunc(display.number_size / 1.5));
+    }
+  }
+  if (display.show_dimensions && !conn.empty()) {
+    for (const DimensionMeasure& m : LayOutDimensions(conn)) {
+      for (const DimensionLine& l : m.lines) {
+        CheckConvertible(l.a.x, l.a.y);
+        CheckConvertible(l.b.x, l.b.y);
+      }
+      CheckConvertible(m.text.at.x, m.text.at.y);
+      if (m.text.extends) box.Extend(m.text.at.x, m.text.at.y, 0);
+    }
+  }
+  return box;
+}
+
 void JunctionRenderer::EmptyView(ViewFitter& fitter) {
   fitter.SetHomeView(2, 2, -1500, 1500, -1500, 1500);
   fitter.Repaint();
@@ -68,43 +206,52 @@ void JunctionRenderer::EmptyView(ViewFitter& fitter) {
 
 void JunctionRenderer::DrawJunction() {
   interactive_ = false;
+  const RefreshedJunction& refreshed = junction_.Refreshed();
   DrawSymbols();
-  conn_ = BuildConnectionTable(table_);
-  ComputeRealPositions(conn_);
-  SetConnectionStates(conn_);
+  if (refreshed.failure) std::rethrow_exception(refreshed.failure);
   if (display_.show_points) DrawMarkers();
   if (display_.show_numbers) DrawElementNumbers();
   // Without any connection point there is nothing to measure from.
-  if (display_.show_dimensions && !conn_.empty()) DrawDimensions();
+  if (display_.show_dimensions && !junction_.Conn().empty()) DrawDimensions();
   interactive_ = true;
 }
 
 void JunctionRenderer::DrawSymbols() {
-  for (std::size_t i = 0; i < table_.Size(); ++i) {
-    ElementRow& row = table_[i];
-    const WorldPoint position = At(StrToFloatMibo(GetField(row.position, ',', 1)),
-                                   StrToFloatMibo(GetField(row.position, ',', 2)));
+  const std::vector<ElementPlacement>& elements = junction_.Refreshed().elements;
+  const VisibleWindow visible(state_);
+  Pen& pen = state_.pen;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const ElementPlacement& e = elements[i];
     const bool highlight = !display_.batch_output && static_cast<int>(i) == display_.selected;
-    state_.pen.colour = kBlack;
-    state_.pen.mode = PenMode::Copy;
-    state_.pen.style = PenStyle::Solid;
-    state_.pen.width = 2;
-    state_.symbol_point_text.clear();
-    state_.point_counter = 0;
-    DrawSymbol(state_, blocks_, row.dxf_name, position, row.placement, state_.pen, highlight, row.points);
-    row.points = NormalizePointList(CarryOverPointFields(state_.symbol_point_text, row.points));
+    pen.colour = kBlack;
+    pen.mode = PenMode::Copy;
+    pen.style = PenStyle::Solid;
+    pen.width = 2;
+    if (!e.symbol) continue;
+    const WorldBox& x = e.extent;
+    if (!x.set || !visible.Misses(x.minX, x.minY, x.maxX, x.maxY)) {
+      DrawPlacedSymbol(state_, *e.symbol, e.placement, e.transform, pen, highlight);
+      continue;
+    }
+    // Off the surface: the pen and the bounds end as the drawing would leave them.
+    if (e.symbol->has_lines) pen.width = state_.symbol_line_width;
+    if (!e.symbol->entities.empty()) pen.colour = highlight ? kRed : Colour::FromRgb(e.symbol->entities.back().rgb);
+    ExtendBounds(state_, At(x.minX, x.minY), 0);
+    ExtendBounds(state_, At(x.maxX, x.maxY), 0);
   }
 }
 
 void JunctionRenderer::DrawMarkers() {
+  const VisibleWindow visible(state_);
   Pen& pen = state_.pen;
-  for (const ConnectionPoint& p : conn_) {
+  for (const ConnectionPoint& p : junction_.Conn()) {
     KindColour(p.Kind, pen.colour);  // other kinds keep the colour in force
     if (p.State == kStateJoined) pen.colour = kGreen;
     if (p.State == kStateConflict) pen.colour = kBlack;
     state_.brush.colour = pen.colour;
     state_.brush.hollow = false;
     const WorldPoint at = At(static_cast<double>(p.x), static_cast<double>(p.y));
+    if (visible.MissesPoint(at.x, at.y, kPlusCrossHalfSize, pen.width)) continue;
     FillCircle(state_, at, kMarkerRadius, pen, state_.brush);
     const std::string gasket = UpperCase(p.Gasket);
     if (gasket.find("TYT") != std::string::npos) DrawPlusCross(state_, at, kPlusCrossHalfSize, pen);
@@ -113,100 +260,66 @@ void JunctionRenderer::DrawMarkers() {
 }
 
 void JunctionRenderer::DrawElementNumbers() {
+  const VisibleWindow visible(state_);
   const int size = display_.number_size;
-  for (std::size_t i = 0; i < table_.Size(); ++i) {
-    std::int64_t x = 0, y = 0;
-    ReadIntegerPosition(table_[i].position, x, y);
-    const WorldPoint at = At(static_cast<double>(x), static_cast<double>(y));
+  const double radius = std::trunc(size / 1.5);
+  for (std::size_t i = 0; i < junction_.Refreshed().elements.size(); ++i) {
+    const ElementPlacement& e = junction_.Refreshed().elements[i];
+    if (!e.whole_position) throw ConversionError(e.position_error);
+    const WorldPoint at = At(static_cast<double>(e.x), static_cast<double>(e.y));
     state_.pen.colour = kYellow;
     state_.brush.colour = kYellow;
     state_.brush.hollow = false;
-    FillCircle(state_, at, std::trunc(size / 1.5), state_.pen, state_.brush);
+    const bool off = visible.MissesPoint(at.x, at.y, radius, TextReachPixels(size));
+    if (!off) FillCircle(state_, at, radius, state_.pen, state_.brush);
     state_.pen.colour = kBlack;
     state_.brush.hollow = true;
-    DrawText(state_, at, std::to_string(i + 1), size, state_.pen, state_.brush, "Center");
+    if (!off) DrawText(state_, at, std::to_string(i + 1), size, state_.pen, state_.brush, "Center");
   }
 }
 
 void JunctionRenderer::DrawDimensions() {
-  const DimensionMeasures m = MeasureDimensions(conn_);
-  const ConnectionPoint& first = conn_[0];
-  const WorldPoint d = At(static_cast<double>(first.Centerx), static_cast<double>(first.Centery));
-  auto drawn = [&](std::size_t i) { return At(static_cast<double>(conn_[i].x), static_cast<double>(conn_[i].y)); };
-  const WorldPoint pMinX = drawn(m.iMinX), pMaxX = drawn(m.iMaxX), pMaxY = drawn(m.iMaxY), pMinY = drawn(m.iMinY);
-  const double yb = pMinY.y;  // the lowest drawn point
-  const double xr = pMaxX.x;  // the drawn point of the rightmost real point
-
-  auto line = [&](WorldPoint a, WorldPoint b) {
-    state_.pen.width = 1;
-    state_.pen.style = PenStyle::Dot;
-    state_.pen.colour = kGrey;
-    DrawLine(state_, a, b, state_.pen);
-  };
-  auto text = [&](WorldPoint a, WorldPoint b, std::int64_t measure, const char* style, bool extend) {
+  const VisibleWindow visible(state_);
+  for (const DimensionMeasure& m : LayOutDimensions(junction_.Conn())) {
+    for (const DimensionLine& l : m.lines) {
+      state_.pen.width = 1;
+      state_.pen.style = PenStyle::Dot;
+      state_.pen.colour = kGrey;
+      if (!visible.Misses(std::min(l.a.x, l.b.x), std::min(l.a.y, l.b.y), std::max(l.a.x, l.b.x),
+                          std::max(l.a.y, l.b.y)))
+        DrawLine(state_, l.a, l.b, state_.pen);
+    }
     state_.pen.colour = kBlack;
     state_.pen.style = PenStyle::Solid;
     state_.brush.hollow = true;
-    const WorldPoint mid = MidPoint(a, b);
-    DrawText(state_, mid, std::to_string(measure), kDimensionTextHeight, state_.pen, state_.brush, style);
-    if (extend) ExtendBounds(state_, mid, 0);
-  };
-  // One measure: two extension lines, the dimension line and its text.
-  auto measure = [&](WorldPoint e1a, WorldPoint e1b, WorldPoint e2a, WorldPoint e2b, WorldPoint la, WorldPoint lb,
-                     std::int64_t value, const char* style, bool extend) {
-    line(e1a, e1b);
-    line(e2a, e2b);
-    line(la, lb);
-    text(la, lb, value, style, extend);
-  };
-
-  const bool left = MeasureShown(m.left), right = MeasureShown(m.right);
-  const bool up = MeasureShown(m.up), down = MeasureShown(m.down);
-  if (left)
-    measure(pMinX, At(pMinX.x, yb - 200), At(d.x, yb - 200), d, At(pMinX.x, yb - 180), At(d.x, yb - 180), m.left,
-            "Center2", true);
-  if (right)
-    measure(pMaxX, At(pMaxX.x, yb - 200), At(d.x, yb - 200), d, At(pMaxX.x, yb - 180), At(d.x, yb - 180), m.right,
-            "Center2", true);
-  if (up)
-    measure(d, At(xr + 400, d.y), At(xr + 400, pMaxY.y), pMaxY, At(xr + 380, d.y), At(xr + 380, pMaxY.y), m.up,
-            "Center2Fugg", true);
-  if (down)
-    measure(d, At(xr + 400, d.y), At(xr + 400, yb), pMinY, At(xr + 380, d.y), At(xr + 380, yb), m.down,
-            "Center2Fugg", false);
-  if (left && right)
-    measure(At(pMinX.x, yb - 200), At(pMinX.x, yb - 300), At(pMaxX.x, yb - 200), At(pMaxX.x, yb - 300),
-            At(pMinX.x, yb - 280), At(pMaxX.x, yb - 280), m.left + m.right, "Center2", true);
-  if (up && down)
-    measure(At(xr + 500, yb), At(xr + 400, yb), At(xr + 400, pMaxY.y), At(xr + 500, pMaxY.y), At(xr + 480, yb),
-            At(xr + 480, pMaxY.y), m.up + m.down, "Center2Fugg", true);
+    const DimensionText& t = m.text;
+    if (!visible.MissesPoint(t.at.x, t.at.y, 0, TextReachPixels(kDimensionTextHeight)))
+      DrawText(state_, t.at, std::to_string(t.value), kDimensionTextHeight, state_.pen, state_.brush, t.style);
+    if (t.extends) ExtendBounds(state_, t.at, 0);
+  }
 }
 
 bool JunctionRenderer::MeasureJunction() {
-  RecordingCanvas scratch;
-  const ViewRecord measuring{1e-9, 1e-9, -1e18, 1e18, -1e18, 1e18, 0, 0};
-  Canvas* target = state_.target;
-  const ViewRecord* view = state_.view;
-  state_.target = &scratch;
-  state_.view = &measuring;
-  bool measured = true;
   try {
-    DrawJunction();
-  } catch (const ViewOverflow&) {
-    measured = false;  // positions beyond any drawable extent (a damaged project)
+    junction_.Refresh();
   } catch (...) {
-    state_.target = target;
-    state_.view = view;
-    throw;
+    // Kept in the refreshed tables: the extent raises it where a drawing would.
   }
-  state_.target = target;
-  state_.view = view;
-  return measured;
+  try {
+    const WorldBox box = JunctionExtent(junction_, display_);
+    if (box.set) {
+      ExtendBounds(state_, At(box.minX, box.minY), 0);
+      ExtendBounds(state_, At(box.maxX, box.maxY), 0);
+    }
+  } catch (const ViewOverflow&) {
+    return false;  // positions beyond any drawable extent (a damaged project)
+  }
+  return true;
 }
 
 void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
   state_.bounds.Reset();
-  if (table_.Empty()) return EmptyView(fitter);
+  if (junction_.Table().Empty()) return EmptyView(fitter);
   const bool measured = MeasureJunction();
   DrawingBounds& b = state_.bounds;
   // Rows of which nothing could be drawn leave no extent to fit.
@@ -226,7 +339,7 @@ void JunctionRenderer::ZoomAll(ViewFitter& fitter) {
 
 void JunctionRenderer::FitForPicture(ViewFitter& fitter) {
   state_.bounds.Reset();
-  if (table_.Empty()) return;
+  if (junction_.Table().Empty()) return;
   const bool measured = MeasureJunction();
   const DrawingBounds& b = state_.bounds;
   if (!measured || b.Unset()) return EmptyView(fitter);

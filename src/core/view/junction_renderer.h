@@ -1,14 +1,16 @@
 #pragma once
 // Draws the junction being edited — every element's symbol, the connection point
-// markers, the element numbers and the dimensions — and on the way brings the derived
-// data up to date: each row's connection point list, the connection point table, its
-// real positions and connection states. Also the two fit operations built on the
-// drawing bounds: ZoomAll (show the whole junction) and FitForPicture (outputs).
+// markers, the element numbers and the dimensions — from its refreshed tables, which it
+// only reads (the commands refresh them, see junction/junction_refresh.h). What lies
+// outside the surface's visible window is not drawn. Also the extent of a junction
+// without drawing it, and the two fit operations built on it: ZoomAll (show the whole
+// junction) and FitForPicture (outputs).
 #include <cstddef>
 #include <cstdint>
 
 #include "junction/connection_table.h"
 #include "junction/element_table.h"
+#include "junction/junction_refresh.h"
 #include "view/drawing_state.h"
 #include "view/symbol_renderer.h"
 
@@ -42,35 +44,43 @@ DimensionMeasures MeasureDimensions(const ConnectionTable& conn);
 // A measure is drawn when it is more than 2 and less than 999999 millimetres.
 bool MeasureShown(std::int64_t measure);
 
+// The world extent a drawing of the junction covers — its symbols and, when the
+// dimensions are shown, the dimension texts that widen the bounds — worked out from the
+// refreshed tables without drawing (the outputs measure a junction this way before they
+// draw it once). Unset when nothing would be drawn. Raises what the drawing would raise:
+// the failure of the last refresh, ConversionError for an element number at a position
+// that is no pair of whole numbers, ViewOverflow for a point beyond any drawable extent.
+WorldBox JunctionExtent(const JunctionRefresher& junction, const JunctionDisplay& display);
+
 class JunctionRenderer {
  public:
-  JunctionRenderer(DrawingState& state, const SymbolBlocks& blocks, ElementTable& table, ConnectionTable& conn,
-                   const JunctionDisplay& display, bool& interactive)
-      : state_(state), blocks_(blocks), table_(table), conn_(conn), display_(display), interactive_(interactive) {}
+  JunctionRenderer(DrawingState& state, JunctionRefresher& junction, const JunctionDisplay& display,
+                   bool& interactive)
+      : state_(state), junction_(junction), display_(display), interactive_(interactive) {}
 
-  // Draws the junction onto the state's target and refreshes the derived data. A
-  // position that is no pair of whole numbers raises ConversionError and ends the
-  // drawing there, leaving the interactive flag cleared.
+  // Draws the junction onto the state's target from the refreshed tables; changes no
+  // model data. Elements, markers, numbers and dimension lines whose extent misses the
+  // visible window are skipped (the bounds still grow by them). When the last refresh
+  // failed, the drawing ends where the old drawing would have failed, raising the same
+  // error and leaving the interactive flag cleared.
   void DrawJunction();
 
   // Home view = the whole junction, at least 3000 mm in each axis, 20-pixel margins;
   // an empty table (or one of which nothing could be drawn) shows -1500..1500 in both
-  // axes with 2-pixel margins. Repaints.
+  // axes with 2-pixel margins. Refreshes the junction first. Repaints.
   void ZoomAll(ViewFitter& fitter);
   // Home view = the whole junction plus 200 mm on each side, 10-pixel margins, no
   // minimum. Does nothing for an empty table; when nothing could be drawn it shows the
-  // view of an empty table. Repaints.
+  // view of an empty table. Refreshes the junction first. Repaints.
   void FitForPicture(ViewFitter& fitter);
 
   // The view shown when there is nothing to fit.
   static void EmptyView(ViewFitter& fitter);
 
  private:
-  // Draws the junction once to learn its extent and recompute its connection data,
-  // onto a scratch surface through a view that holds any coordinate a junction can
-  // have: the real view may be zoomed in so far (on another junction) that the new
-  // junction's points do not fit 32-bit pixels. False when even that view cannot hold
-  // a position (a damaged project): the junction then counts as having no extent.
+  // Refreshes the junction and sets the drawing bounds to its extent. False when even
+  // the widest view cannot hold a position (a damaged project): the junction then
+  // counts as having no extent.
   bool MeasureJunction();
   void DrawSymbols();
   void DrawMarkers();
@@ -78,9 +88,7 @@ class JunctionRenderer {
   void DrawDimensions();
 
   DrawingState& state_;
-  const SymbolBlocks& blocks_;
-  ElementTable& table_;
-  ConnectionTable& conn_;
+  JunctionRefresher& junction_;
   const JunctionDisplay& display_;
   bool& interactive_;
 };

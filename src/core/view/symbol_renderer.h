@@ -7,20 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/symbol_blocks.h"
+#include "junction/placement.h"
 #include "view/canvas.h"
 #include "view/drawing_state.h"
 
 namespace ravovev {
-
-// Where the renderer finds symbol blocks (the symbol library with its block index).
-class SymbolBlocks {
- public:
-  virtual ~SymbolBlocks() = default;
-  // The lines the reader processes for the block named `name` (compared in upper
-  // case): the header line, the entity rows and separator lines, never the line after
-  // the block. Nothing when no block has that name.
-  virtual std::optional<std::span<const std::string>> FindBlockLines(std::string_view name) const = 0;
-};
 
 // Colour of a line, arc or circle on `layer`: black, then every test that holds
 // overrides — equals "kiemel" red, "hidden" grey, "center" green, "muffe" blue,
@@ -32,6 +24,13 @@ Colour LayerColour(std::string_view layer);
 // placement: mirroring one axis reverses the arc, mirroring both is a half turn, and
 // the positive angle turns clockwise.
 void PlacedArcAngles(int xscale, int yscale, double angle, double s, double e, double& start, double& end);
+
+// Draws a parsed symbol placed by `transform` (whose placement is `placement`): every
+// line, arc and circle with `pen` at the symbol line width, in its layer colour or red
+// when `highlight` is set; widens the drawing bounds. The pen keeps the colour of the
+// last entity and, when the block has any row, the symbol line width.
+void DrawPlacedSymbol(DrawingState& state, const ParsedSymbol& symbol, const Placement& placement,
+                      const PlacementTransform& transform, Pen& pen, bool highlight);
 
 // Draws symbol `name` at `position` with the placement text ("yscale|angle|xscale").
 // Every entity is drawn with `pen` at the symbol line width, in its layer colour or in

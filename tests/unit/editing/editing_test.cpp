@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor_harness.h"
 
 namespace ravovev::test {
@@ -164,6 +166,28 @@ TEST(UndoTest, DeleteThenUndoReturnsToTheOpenedState) {
   EXPECT_EQ(h.selected, 0);
 }
 
+// A snapshot does not hold the catalogue point lists ('-'); the restored rows take them
+// from the catalogue as opening a project does, so the real positions (and with them
+// the dimensions and the saved records) survive an undo.
+TEST(UndoTest, RestoredRowsKeepTheirCataloguePointsAndRealPositions) {
+  EditorHarness h;
+  TwoJoinedValves(h);
+  h.Opened();
+  const std::vector<ElementRow> before = h.table.Rows();
+  const ConnectionTable conn_before = h.conn;
+  ASSERT_FALSE(before[0].catalogue_points.empty());
+  h.selected = 1;
+  h.editor.RotationBarButton(1);
+  h.editor.Undo();
+  ASSERT_EQ(h.table.Size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(h.table[i].catalogue_points, before[i].catalogue_points) << i;
+  ASSERT_EQ(h.conn.size(), conn_before.size());
+  for (std::size_t i = 0; i < h.conn.size(); ++i) {
+    EXPECT_EQ(h.conn[i].Realx, conn_before[i].Realx) << i;
+    EXPECT_EQ(h.conn[i].Realy, conn_before[i].Realy) << i;
+  }
+}
+
 TEST(UndoTest, MoveWithoutTurnPushesTwoSnapshots) {
   EditorHarness h;
   h.InsertAt(kValveMs, "100", {0, 0});
@@ -239,6 +263,59 @@ TEST(PanelReadTest, PointRowsAndElementsAsTheDrawingPanelReadsThem) {
   EXPECT_EQ(e.dn, "100");
   EXPECT_EQ(e.position, "-300,0");
   EXPECT_TRUE(h.editor.ShowHoverDefinition(1));
+}
+
+}  // namespace
+}  // namespace ravovev::test
+
+namespace ravovev::test {
+namespace {
+
+// Every edit repaints the panel once, after its model is final (the derived data are
+// refreshed by the command itself, so the paint finds nothing left to refresh).
+TEST(RepaintTest, EveryEditRepaintsOnceWithItsModelFinal) {
+  const struct {
+    const char* what;
+    std::function<void(EditorHarness&)> edit;
+  } cases[] = {
+      {"insertion", [](EditorHarness& h) { h.InsertAt(kValveMs, "100", {-400, 50}); }},
+      {"move",
+       [](EditorHarness& h) {
+         h.editor.BeginMove();
+         h.editor.DragMove({300, 900}, {0, 0});
+         h.editor.CommitMove({300, 900});
+       }},
+      {"rotation", [](EditorHarness& h) { h.editor.RotationBarButton(1); }},
+      {"mirror", [](EditorHarness& h) { h.editor.MirrorHorizontal(); }},
+      {"delete",
+       [](EditorHarness& h) {
+         h.port.answers.push_back(true);
+         h.editor.DeleteElement();
+       }},
+      {"undo", [](EditorHarness& h) { h.editor.Undo(); }},
+  };
+  for (const auto& c : cases) {
+    EditorHarness h;
+    h.InsertAt(kValveMs, "100", {0, 0});
+    h.InsertAt(kValveMs, "100", {0, 1000});
+    h.selected = 1;
+    h.repaints = 0;
+    bool stale_at_paint = false;
+    h.screen.on_repaint = [&h, &stale_at_paint] {
+      ++h.repaints;
+      stale_at_paint = stale_at_paint || h.junction.Stale();
+      h.renderer.DrawJunction();
+    };
+    c.edit(h);
+    EXPECT_EQ(h.repaints, 1) << c.what;
+    EXPECT_FALSE(stale_at_paint) << c.what;
+    // What the paint showed is what a fresh refresh gives.
+    const ConnectionTable shown = h.conn;
+    const std::vector<ElementRow> rows = h.table.Rows();
+    h.junction.Refresh();
+    EXPECT_EQ(h.table.Rows(), rows) << c.what;
+    EXPECT_EQ(ConnectionDumpLines(h.conn), ConnectionDumpLines(shown)) << c.what;
+  }
 }
 
 }  // namespace

@@ -117,10 +117,12 @@ struct EditorHarness {
   DrawingState drawing;
   GasketTexts gaskets;
   JunctionDisplay display;
-  JunctionRenderer renderer{drawing, blocks, table, conn, display, interactive};
+  JunctionRefresher junction{table, blocks, conn};
+  JunctionRenderer renderer{drawing, junction, display, interactive};
   FakeScreen screen;
   FakeEditorPort port;
-  JunctionEditor editor{EditorContext{table, session, conn, analysis, drawing, blocks,
+  int repaints = 0;
+  JunctionEditor editor{EditorContext{table, session, conn, junction, analysis, drawing, blocks,
                                       stores.Elements(), stores.Tree(), selection, gaskets},
                         panel, screen, screen, port};
   ZoomPanel panel{screen, screen, editor};
@@ -134,8 +136,11 @@ struct EditorHarness {
     panel.SetMode(MouseMode::Nothing);
     drawing.target = &canvas;
     drawing.view = &panel.CurrentView();
+    // As the main window paints: a table left changed by a command refreshes first.
     screen.on_repaint = [this] {
+      ++repaints;
       display.selected = selected;
+      if (junction.Stale()) junction.Refresh();
       if (!table.Empty()) renderer.DrawJunction();
     };
     screen.on_timer = [this](int id) {

@@ -200,6 +200,8 @@ TEST(TenderTextCollector, FindsFilesByLanguageAndVariantAndReportsUnknownParts) 
   const std::vector<Case> cases = {
       {0, {{"2", "Schieber MS", "100", ""}}, {"Schieber MS"}, {}},
       {0, {{"1", "Schieber MS", "100", "Spindel 1,0 m"}}, {"Schieber MS mit Spindel"}, {}},
+      // "0" is the selector's value of a part without a variant choice: no variant.
+      {0, {{"1", "Schieber MS", "100", "0"}}, {"Schieber MS"}, {}},
       // Looked up in upper case; the English name finds the same definition.
       {1, {{"1", "VALVE ms", "100", ""}}, {"Valve MS"}, {}},
       {0, {{"1", "Unbekannt", "80", ""}, {"1", "T-St" + kUe + "ck MM", "80", ""}},
@@ -410,6 +412,19 @@ TEST_F(TenderTextCommand, MissingTenderFileIsReportedAndTheProjectStaysAsItWas) 
   EXPECT_EQ(p.Lines(), stored);
   EXPECT_FALSE(FileExists(output_path));
   EXPECT_TRUE(h.ui.opened_documents.empty());
+}
+
+TEST_F(TenderTextCommand, WritingElsewhereLeavesTheFileBesideTheProjectAlone) {
+  Planner& p = Open();
+  WriteBytes(output_path, "{\\rtf1 the texts the user has already sent}");
+  const std::string elsewhere = (std::filesystem::path(project).parent_path() / "copy.rtf").string();
+  TenderTextOutput output(p, h.ui, bill, catalogue);
+  EXPECT_EQ(output.Run(elsewhere), elsewhere);
+  EXPECT_EQ(ReadBytes(output_path), "{\\rtf1 the texts the user has already sent}");
+  EXPECT_TRUE(BalancedRtf(ReadBytes(elsewhere)));
+  // Written whole: no temporary file stays beside it.
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(project).parent_path()))
+    EXPECT_TRUE(entry.path() == project || entry.path() == output_path || entry.path() == elsewhere) << entry.path();
 }
 
 }  // namespace

@@ -74,12 +74,18 @@ struct RendererFixture : ::testing::Test {
   ConnectionTable conn;
   JunctionDisplay display;
   bool interactive = true;
-  JunctionRenderer renderer{state, kBlocks, table, conn, display, interactive};
+  JunctionRefresher junction{table, kBlocks, conn};
+  JunctionRenderer renderer{state, junction, display, interactive};
   RendererFixture() {
     state.target = &canvas;
     state.view = &view;
   }
   void Add(ElementRow row) { table.Append(std::move(row)); }
+  // What a command does before the panel repaints: refresh, then draw.
+  void Draw() {
+    junction.Refresh();
+    renderer.DrawJunction();
+  }
   std::vector<CanvasRecord> Texts(int height) const {
     std::vector<CanvasRecord> out;
     for (const auto& r : canvas.RecordsOf(CanvasOp::Text))
@@ -100,7 +106,7 @@ TEST_F(RendererFixture, ChainGetsPointListsStatesAndRealPositions) {
   table[1].points = "1,M,0,0,100,R1,Z1,TYT|2,M,0,0,100,,,GKS|";
   display.show_dimensions = display.show_numbers = display.show_points = false;
   interactive = false;
-  renderer.DrawJunction();
+  Draw();
   EXPECT_TRUE(interactive);
   EXPECT_EQ(table[0].points, "1,S,-100,0,100,,,|2,S,100,0,100,,,|");
   EXPECT_EQ(table[1].points, "1,M,100,0,100,R1,Z1,TYT|2,M,300,0,100,,,GKS|");
@@ -172,7 +178,7 @@ TEST_F(RendererFixture, DimensionTextsFollowTheRealPositions) {
       AddChain(*this);
     }
     for (const auto& r : c.rows) Add(r);
-    renderer.DrawJunction();
+    Draw();
     std::vector<std::string> texts;
     for (const auto& t : Texts(16)) texts.push_back(t.text);
     EXPECT_EQ(texts, c.texts) << c.name;
@@ -182,7 +188,7 @@ TEST_F(RendererFixture, DimensionTextsFollowTheRealPositions) {
 TEST_F(RendererFixture, DimensionLinesAndTextStyles) {
   AddChain(*this);
   display.show_points = display.show_numbers = false;
-  renderer.DrawJunction();
+  Draw();
   // Drawn points: P(iMinX) = (-100, 0), P(iMaxX) = (300, 200) (the last with Realx 1150),
   // P(iMaxY) = (300, 200); Yb = 0 (drawn y of the last lowest real point), Xr = 300.
   const auto lines = canvas.RecordsOf(CanvasOp::Line);
@@ -222,7 +228,7 @@ TEST_F(RendererFixture, MarkerColoursByKindAndState) {
   Add(Row("odd.dxf", "-600,-600"));
   table[2].points = "1,M,0,0,100,,,gks|2,S,0,0,100,,,|3,E,0,0,100,,,TYT GKS|";
   display.show_numbers = display.show_dimensions = false;
-  renderer.DrawJunction();
+  Draw();
   const auto discs = canvas.RecordsOf(CanvasOp::Ellipse);
   const std::uint32_t expected[] = {
       0x0000FF,  // open spigot
@@ -267,7 +273,7 @@ TEST_F(RendererFixture, ConflictOfThreeIsBlack) {
   Add(Row("spigot.dxf", "200,0"));
   Add(Row("spigot.dxf", "200,0"));
   display.show_numbers = display.show_dimensions = false;
-  renderer.DrawJunction();
+  Draw();
   const auto discs = canvas.RecordsOf(CanvasOp::Ellipse);
   ASSERT_EQ(discs.size(), 6u);
   EXPECT_EQ(discs[0].pen.colour, kRed);
@@ -283,7 +289,7 @@ TEST_F(RendererFixture, ElementNumbersCountFromOneInTableOrder) {
   for (int size : {24, 18}) {
     canvas.ClearRecords();
     display.number_size = size;
-    renderer.DrawJunction();
+    Draw();
     const auto discs = canvas.RecordsOf(CanvasOp::Ellipse);
     const int r = size == 24 ? 16 : 12;
     ASSERT_EQ(discs.size(), 2u);
@@ -307,7 +313,7 @@ TEST_F(RendererFixture, HighlightUnlessBatchOutput) {
   for (bool batch : {false, true}) {
     canvas.ClearRecords();
     display.batch_output = batch;
-    renderer.DrawJunction();
+    Draw();
     const auto lines = canvas.RecordsOf(CanvasOp::Line);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].pen.colour, kBlack);
@@ -318,6 +324,9 @@ TEST_F(RendererFixture, HighlightUnlessBatchOutput) {
 TEST_F(RendererFixture, NonIntegerPositionStopsTheDrawingWithTheFlagCleared) {
   Add(Row("spigot.dxf", "0,0"));
   Add(Row("spigot.dxf", "12.5,0"));
+  // The refresh fails on the position; the paint then draws what the refresh placed and
+  // reports the same error where the connection point table would have been built.
+  EXPECT_THROW(junction.Refresh(), ConversionError);
   try {
     renderer.DrawJunction();
     FAIL() << "no error";
@@ -330,7 +339,7 @@ TEST_F(RendererFixture, NonIntegerPositionStopsTheDrawingWithTheFlagCleared) {
 
 TEST_F(RendererFixture, NoConnectionPointsMeansNoDimensions) {
   Add(Row("box.dxf", "0,0"));
-  renderer.DrawJunction();
+  Draw();
   EXPECT_TRUE(conn.empty());
   EXPECT_TRUE(Texts(16).empty());
   EXPECT_EQ(canvas.RecordsOf(CanvasOp::Line).size(), 1u);
@@ -373,6 +382,7 @@ TEST_F(RendererFixture, ZoomAllFitsAJunctionTheCurrentViewCannotShow) {
   // fitting the view must still work and must not draw on the real surface meanwhile.
   Add(Row("box.dxf", "1000000000,500"));
   view = ViewRecord{1e6, 1e6, 0, 1, 0, 1, 0.5, 0.5};
+  junction.Refresh();
   EXPECT_THROW(renderer.DrawJunction(), ViewOverflow);
   canvas.ClearRecords();
   const std::size_t records = canvas.Records().size();

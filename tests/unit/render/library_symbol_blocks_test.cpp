@@ -30,7 +30,8 @@ TEST(LibrarySymbolBlocks, JunctionDrawnFromALibraryFile) {
   JunctionDisplay display;
   display.show_numbers = display.show_dimensions = display.show_points = false;
   bool interactive = false;
-  JunctionRenderer renderer(state, blocks, table, conn, display, interactive);
+  JunctionRefresher junction(table, blocks, conn);
+  JunctionRenderer renderer(state, junction, display, interactive);
 
   auto add = [&](const char* symbol, const char* position, const char* placement) {
     ElementRow row;
@@ -43,6 +44,7 @@ TEST(LibrarySymbolBlocks, JunctionDrawnFromALibraryFile) {
   add("BOGEN-DN80F.DXF", "300,0", "1|90|1");   // the last block: its every row counts
   add("Bogen-DN80F.dxf", "380,0", "1|-90|1");  // flange on flange
   add("nothing.dxf", "0,500", "1|0|1");
+  junction.Refresh();
   renderer.DrawJunction();
 
   EXPECT_EQ(table[0].points, "1,M,-150,0,100,,,|2,S,150,0,100,,,|");

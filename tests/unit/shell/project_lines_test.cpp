@@ -37,6 +37,21 @@ TEST(ProjectLines, JunctionLineRecordsAndState) {
   EXPECT_EQ(FormatJunctionLine("Punkt 1", state, records), line);
 }
 
+// A junction line of 50 MB (1,5 million elements) is read in one walk: reading it field
+// by field from the line's start each time never finished.
+TEST(ProjectLines, HugeJunctionLineIsReadInOneWalk) {
+  const std::string record = "NURO Teil;teil-100f.dxf;100;0,0;1|0|1;1,M,150,0,100,,,|;;";
+  std::string line = "Punkt 1#0>1>24#";
+  const std::size_t count = 50'000'000 / (record.size() + 1);
+  line.reserve(count * (record.size() + 1) + 64);
+  for (std::size_t i = 0; i < count; ++i) line += record + "#";
+  line += "last;l.dxf";
+  const std::vector<std::string> records = JunctionRecords(line);
+  ASSERT_EQ(records.size(), count + 1);
+  EXPECT_EQ(records.front(), record);
+  EXPECT_EQ(records.back(), "last;l.dxf");
+}
+
 TEST(ProjectLines, EmptyJunctionAndMissingStateParts) {
   EXPECT_EQ(FormatJunctionLine("A", {1, false, 0}, {}), "A#1>0>0#");
   EXPECT_TRUE(JunctionRecords("A#1>0>0#").empty());
