@@ -1,7 +1,7 @@
 # RavoVEV — the two commands of a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program with the demo project
 #   make test   install what is missing, build, run every test (CTest's summary last)
-# Further targets: build, install, deb, sanitize-test, bench, fuzz, catalogue, clean.
+# Further targets: build, install, deb, sanitize-test, bench, fuzz, catalogue, icons, clean.
 
 BUILD      ?= build
 JOBS       ?= 2
@@ -12,14 +12,14 @@ PACKAGES := cmake g++ make ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev \
             fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil \
-            xvfb desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
+            xvfb xauth desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
 
 DEMO := examples/demo_de.nuro
 # `make install` puts the program under PREFIX, staged below DESTDIR when that is set.
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: deps configure build run test install deb sanitize-test bench fuzz catalogue clean
+.PHONY: deps configure build run test install deb sanitize-test bench fuzz catalogue icons clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -76,6 +76,12 @@ catalogue:
 	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
 	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
 	python3 tools/catalogue/generate.py
+
+# Redraws the window's icons (resources/icons/<objectName>.png).
+icons:
+	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
+	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
+	python3 tools/icons/generate.py
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

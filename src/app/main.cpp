@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ravovev: %s\n", e.what());
     return 1;
   }
+  // A screenshot run leaves the user's window geometry and desktop alone.
   options.remember_geometry = args.screenshot.isEmpty();
+  options.register_file_type = args.screenshot.isEmpty();
 
   std::unique_ptr<ravovev::gui::MainWindow> window;
   try {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,12 +25,16 @@
 #include "product_tree_widget.h"
 #include "qt_text.h"
 #include "qt_translatable.h"
+#include "outputs/project_output_pass.h"
 #include "qt_ui_port.h"
 #include "rotation_bar.h"
 #include "rotation_dialog.h"
 #include "selection_panel_widget.h"
 #include "app/application.h"
 #include "start_page.h"
+#include "desktop_integration.h"
+#include "name_dialog.h"
+#include "util/settings_table.h"
 #include "window_filter.h"
 #include "zoom_panel_widget.h"
 
@@ -71,6 +78,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
   // its drawing surface only (not to the scroll bars and zoom buttons).
   ui_->SetCursorWidget(zoom_->Surface());
   ui_->SetRepaint([this] { zoom_->Repaint(); });
+  app_->SetPlatformServices(MakePlatformServices());
+  // The junction naming dialog, in the language of the stored setting each time.
+  ui_->SetNameDialog([this](const std::string& initial) {
+    return NameDialog::Ask(options_.program_dir, initial, app_->Main().Settings().ReadInt(settings::kLang), this);
+  });
   translatable_->Invalidate();
   if (options.remember_geometry) RestoreGeometry();
 
@@ -83,13 +95,25 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
 
 MainWindow::~MainWindow() {
   if (windowHandle() && filter_) windowHandle()->removeEventFilter(filter_.get());
-  // The rotation dialog unregisters itself from the application.
+  filter_.reset();
+  // The rotation dialog unregisters itself from the application. The parts refer to
+  // the application: they go before it, and the application before the UI port it
+  // talks to. Events raised while the base class takes the remaining widgets down find
+  // no model (app_ is null) and do nothing.
   delete rotation_dialog_;
   rotation_dialog_ = nullptr;
-  // The parts refer to the application: they go before it.
   delete takeCentralWidget();
+  tree_ = nullptr;
+  selection_ = nullptr;
+  zoom_ = nullptr;
+  junctions_ = nullptr;
+  elements_ = nullptr;
   delete start_page_;
   start_page_ = nullptr;
+  delete rotation_bar_;
+  rotation_bar_ = nullptr;
+  ui_->SetTimerHandler({}, {});
+  app_.reset();
 }
 
 void MainWindow::Start(const std::string& first_parameter) {
@@ -106,11 +130,15 @@ QAction* MainWindow::Action(const QString& name) const {
 }
 
 void MainWindow::Run(const std::function<void()>& command, bool busy) {
+  // A command may switch the language; the walk then sees the controls as they are now.
+  translatable_->Invalidate();
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
   {
     QtUiPort::CoreCall call(*ui_);
     try {
       command();
+    } catch (const OutputCancelled&) {
+      // The user cancelled it on the waiting panel: the project is as it was.
     } catch (const std::exception& e) {
       if (busy) QApplication::restoreOverrideCursor();
       busy = false;
@@ -247,6 +275,28 @@ void MainWindow::Sync() {
       if (auto* control = findChild<QWidget*>(name)) control->setEnabled(false);
   }
   SyncStartPage();
+  PlaceRotationBar();
+}
+
+void MainWindow::PlaceRotationBar() {
+  // 10 pixels below the tool bar, at the "drehen" button.
+  if (!rotation_bar_->isVisible()) return;
+  QWidget* rotate = toolbar_->widgetForAction(actions_.at("actRotationBar"));
+  const QPoint at = rotate->mapTo(this, QPoint(0, rotate->height()));
+  rotation_bar_->move(at.x(), toolbar_->mapTo(this, QPoint(0, toolbar_->height())).y() + 10);
+  rotation_bar_->raise();
+}
+
+PlatformServices MainWindow::MakePlatformServices() {
+  PlatformServices services;
+  services.show_header_picture = [this](const std::string& path) {
+    start_page_->SetHeader(QPixmap(QFile::decodeName(QByteArray::fromStdString(path))));
+  };
+  services.register_file_type = [this] {
+    if (options_.register_file_type) (void)RegisterFileType(app_->Main().Translate("@RavoVevFile"));
+  };
+  services.today = [] { return FromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)); };
+  return services;
 }
 
 void MainWindow::SyncCommands() {
@@ -280,7 +330,7 @@ void MainWindow::SyncDisplayButtons() {
 void MainWindow::SyncStartPage() {
   const Planner& main = app_->Main();
   const WindowState& w = main.Window();
-  ShowHeaderPicture(main.ActiveLanguage());
+  RenewLanguageNames(main.ActiveLanguage());
   const bool was_data = start_page_->isVisible() && start_page_->OnDataPage();
   const bool now_data = w.start_page_visible && w.start_page_on_data_page;
   if (now_data && !was_data) start_page_->SetData(main.Data());
@@ -296,33 +346,29 @@ void MainWindow::SyncStartPage() {
   }
 }
 
-void MainWindow::ShowHeaderPicture(int language) {
+void MainWindow::RenewLanguageNames(int language) {
   if (language == header_language_) return;
   header_language_ = language;
-  const QString file = QString::fromStdString(options_.program_dir) +
-                       (language == 0 ? "resources/jpg/Header_NURO-CAD_de.jpg" : "resources/jpg/Header_NURO-CAD_en.jpg");
-  start_page_->SetHeader(QPixmap(file));
+  // A new language was applied by the walk: renew what assistive technology reads.
+  RenewAccessibleNames(this);
+  const Planner& main = app_->Main();
+  const std::pair<const char*, const char*> lists[] = {
+      {"TreeView1", "@AccTree"}, {"ZoomBox", "@AccDrawing"}, {"ListView3", "@AccJunctions"}, {"ListView1", "@AccElements"}};
+  for (const auto& [name, key] : lists)
+    if (auto* widget = findChild<QWidget*>(name)) widget->setAccessibleName(ToQString(main.Translate(key)));
 }
 
 void MainWindow::AfterLanguageWalk() {
-  // The walk rewrote captions and hints: renew what assistive technology reads.
+  // The walk ran again (also for the language already shown): renew what assistive
+  // technology reads.
   header_language_ = -1;
-  RenewAccessibleNames(this);
-  RenewAccessibleNames(start_page_);
   Sync();
-}
-
-bool MainWindow::RepaintAllowed() {
-  ZoomPanel& panel = app_->Main().Panel();
-  const MouseMode mode = panel.Mode();
-  return !panel.InsertPending() && mode != MouseMode::MoveStart && mode != MouseMode::Move && !panel.RubberBand();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  // Becoming active redraws the junction, unless a command is running or an inverted
-  // preview is on the drawing.
-  // (The drawing panel repaints once the drag has ended.)
+  // Becoming active redraws the junction (the drawing panel waits for the end of a
+  // drag when an inverted preview is on the drawing).
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && app_ && started_ && !ui_->InCoreCall() &&
       app_->Main().Interactive())
     zoom_->RequestRepaint();

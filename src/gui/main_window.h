@@ -19,6 +19,8 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 
+#include "shell/platform_services.h"
+
 namespace ravovev {
 class Application;
 }
@@ -42,6 +44,7 @@ struct MainWindowOptions {
   std::string temp_dir;     // ends in '/': tixcad.ini and unnamed.nuro
   bool native_dialogs = true;   // off in tests: the file dialogs are then plain widgets
   bool remember_geometry = true;  // window and splitter sizes kept in QSettings
+  bool register_file_type = true;  // ".nuro" registered with the desktop at each start
 };
 
 class MainWindow : public QMainWindow {
@@ -93,18 +96,15 @@ class MainWindow : public QMainWindow {
   void SyncDisplayButtons();
   void SyncStartPage();
   void PlaceStartPage();
-  void ShowHeaderPicture(int language);
-  // A repaint of the drawing that is safe now: none while a preview or a rubber band is
-  // drawn inverted on the back buffer (a full repaint would leave a ghost of it).
-  bool RepaintAllowed();
+  // After a language change: the accessible names in the new language.
+  void RenewLanguageNames(int language);
+  void PlaceRotationBar();
+  PlatformServices MakePlatformServices();
   void RestoreGeometry();
   void SaveGeometry();
   void AfterLanguageWalk();
 
   // Command handlers with more than one core call.
-  void OpenHelp(bool german_always);
-  void OpenManual();
-  void SaveManual();
   void RunOutput(int which);
   void ConnectionDump();
   void ShowAbout();
@@ -140,7 +140,7 @@ class MainWindow : public QMainWindow {
   RotationDialog* rotation_dialog_ = nullptr;  // the application's rotation dialog; goes before it
 
   std::string shown_project_name_;  // last value pushed into edProjectName
-  int header_language_ = -1;         // language of the header picture shown
+  int header_language_ = -1;         // language of the accessible names
   bool started_ = false;
   bool closing_ok_ = false;
 };

@@ -24,10 +24,10 @@
 #include "qimage_junction_picture.h"
 #include "qt_text.h"
 #include "qt_ui_port.h"
+#include "rotation_bar.h"
 #include "selection_panel_widget.h"
 #include "app/application.h"
 #include "start_page.h"
-#include "util/file_copy.h"
 #include "util/settings_table.h"
 #include "zoom_panel_widget.h"
 
@@ -37,11 +37,6 @@ namespace {
 
 enum Output { kPdf, kExcel, kTender, kJpg };
 
-// The documents beside the program, by language (0 German, otherwise English).
-std::string UserGuide(int language) { return language == 0 ? "readme_deutsch.pdf" : "readme_english.pdf"; }
-std::string Instructions(int language) {
-  return language == 0 ? "DOK-Q-7731_ZADArivi_Edition4_de_01-09.pdf" : "DOK-Q-7731_ZADArivi_Edition4_en_01-09.pdf";
-}
 
 }  // namespace
 
@@ -227,11 +222,11 @@ void MainWindow::ConnectCommands() {
   on("mnuVergrossern1", [&main] { main.View().ZoomIn(); });
   on("mnuVerkleinern", [&main] { main.View().ZoomOut(); });
   connect(actions_.at("Kiiras1"), &QAction::triggered, this, [this] { ConnectionDump(); });
-  connect(actions_.at("actHelp"), &QAction::triggered, this, [this] { OpenHelp(true); });
-  connect(actions_.at("actHelpTool"), &QAction::triggered, this, [this] { OpenHelp(false); });
-  connect(actions_.at("actManual"), &QAction::triggered, this, [this] { OpenManual(); });
-  connect(actions_.at("actManualOpen"), &QAction::triggered, this, [this] { OpenManual(); });
-  connect(actions_.at("actManualSave"), &QAction::triggered, this, [this] { SaveManual(); });
+  on("actHelp", [&main] { main.OpenHelp(HelpEntry::Menu); });
+  on("actHelpTool", [&main] { main.OpenHelp(HelpEntry::ToolButton); });
+  on("actManual", [&main] { main.OpenHelp(HelpEntry::Instructions); });
+  on("actManualOpen", [&main] { main.OpenHelp(HelpEntry::Instructions); });
+  on("actManualSave", [&main] { main.SaveInstructions(); });
   connect(actions_.at("actInfo"), &QAction::triggered, this, [this] { ShowAbout(); });
   on("actDelete", edit(&JunctionEditor::DeleteElement));
   on("actRotationBar", [this] {
@@ -239,6 +234,7 @@ void MainWindow::ConnectCommands() {
     // Through the drawing panel, which knows when this wipes a drag preview.
     zoom_->Repaint();
   });
+  on("actRegister", [this] { app_->RegisterFileType(); });
   on("actDrehen", edit(&JunctionEditor::RotateElement));
   on("actMirrorH", edit(&JunctionEditor::MirrorHorizontal));
   on("actMirrorV", edit(&JunctionEditor::MirrorVertical));
@@ -272,11 +268,13 @@ void MainWindow::ConnectParts() {
   connect(start_page_, &StartPage::newProjectClicked, this, [this, &main] { Run([&] { main.NewProjectFromWelcome(); }); });
   connect(start_page_, &StartPage::openProjectClicked, this,
           [this, &main] { Run([&] { main.OpenFromWelcome(); }, true); });
-  connect(start_page_, &StartPage::helpClicked, this, [this] { OpenHelp(false); });
+  connect(start_page_, &StartPage::helpClicked, this,
+          [this, &main] { Run([&] { main.OpenHelp(HelpEntry::WelcomeButton); }); });
   connect(start_page_, &StartPage::dataConfirmed, this, [this] { ConfirmProjectData(); });
 }
 
 void MainWindow::PartChanged() { Sync(); }
+
 
 void MainWindow::ConfirmProjectData() {
   const ProjectData data = start_page_->Data();
@@ -309,21 +307,6 @@ void MainWindow::RunOutput(int which) {
 void MainWindow::ConnectionDump() {
   // The dump goes to the temporary directory; the message says how many entries and where.
   Run([this] { ui_->Inform(WriteConnectionDumpFile(*app_, options_.temp_dir)); });
-}
-
-void MainWindow::OpenHelp(bool german_always) {
-  const int language = german_always ? 0 : app_->Main().ActiveLanguage();
-  ui_->OpenDocument(options_.program_dir + UserGuide(language));
-}
-
-void MainWindow::OpenManual() { ui_->OpenDocument(options_.program_dir + Instructions(app_->Main().ActiveLanguage())); }
-
-void MainWindow::SaveManual() {
-  const std::string name = Instructions(app_->Main().ActiveLanguage());
-  FileDialogRequest request;
-  request.default_extension = ".pdf";
-  request.filter = "PDF|*.pdf";
-  if (auto path = ui_->ChooseSaveFile(request)) (void)CopyFileSafe(options_.program_dir + name, *path);
 }
 
 void MainWindow::ShowAbout() {

@@ -253,10 +253,6 @@ void RenewAccessibleNames(QWidget* root) {
     QString n = caption.isEmpty() ? hint : caption;
     return n.remove('&');
   };
-  for (QAction* a : root->findChildren<QAction*>()) {
-    // QAction has no accessible name of its own; menus and tool buttons publish its text.
-    if (a->text().isEmpty() && !a->toolTip().isEmpty()) a->setIconText(a->toolTip());
-  }
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(w) || w->objectName().isEmpty()) continue;
     if (auto* tb = qobject_cast<QToolButton*>(w); tb && tb->defaultAction()) {

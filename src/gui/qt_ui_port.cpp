@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -107,6 +108,7 @@ std::optional<std::string> QtUiPort::ChooseFile(const FileDialogRequest& request
   if (suffix.startsWith('.')) suffix.remove(0, 1);
   if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
   if (!request.initial_folder.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(request.initial_folder)));
+  if (!request.proposed_name.empty()) dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.proposed_name)));
   if (!native_dialogs_) dialog.setOption(QFileDialog::DontUseNativeDialog);
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
@@ -177,6 +179,10 @@ void QtUiPort::SetStatus(int panel, const std::string& text) {
 }
 
 void QtUiPort::SetCursor(CursorKind cursor) {
+  if (cursor_setter_) {
+    cursor_setter_(cursor);
+    return;
+  }
   if (!cursor_widget_) return;
   switch (cursor) {
     case CursorKind::Arrow:
@@ -193,6 +199,47 @@ void QtUiPort::SetCursor(CursorKind cursor) {
 
 void QtUiPort::Repaint() {
   if (repaint_) repaint_();
+}
+
+void QtUiPort::BeginProgress(int total) {
+  EndProgress();
+  progress_ = new QProgressDialog(owner_);
+  progress_->setObjectName("pnlWait");
+  progress_->setWindowTitle(kTitle);
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setRange(0, std::max(1, total));
+  progress_->setValue(0);
+  progress_->setMinimumDuration(0);
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  progress_->setLabelText(QString("0 / %1").arg(total));
+  progress_->show();
+  if (!QApplication::overrideCursor()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    progress_cursor_ = true;
+  }
+  QApplication::processEvents();
+}
+
+bool QtUiPort::StepProgress(int done, int total) {
+  if (!progress_) return true;
+  progress_->setMaximum(std::max(1, total));
+  progress_->setValue(std::max(0, done - 1));
+  progress_->setLabelText(QString("%1 / %2").arg(done).arg(total));
+  // The panel's Cancel must be clickable while the output runs on this thread.
+  QApplication::processEvents();
+  return !progress_->wasCanceled();
+}
+
+void QtUiPort::EndProgress() {
+  if (progress_cursor_) {
+    QApplication::restoreOverrideCursor();
+    progress_cursor_ = false;
+  }
+  if (!progress_) return;
+  progress_->hide();
+  progress_->deleteLater();
+  progress_ = nullptr;
 }
 
 }  // namespace ravovev::gui

@@ -14,6 +14,7 @@
 #include "util/document_opener.h"
 
 class QLabel;
+class QProgressDialog;
 class QTimer;
 class QWidget;
 
@@ -38,8 +39,10 @@ class QtUiPort : public QObject, public UiPort {
     after_timer_ = std::move(after);
   }
   void SetStatusPanels(const std::array<QLabel*, 6>& panels) { panels_ = panels; }
-  // The widget whose cursor SetCursor changes (the drawing surface).
+  // The widget whose cursor SetCursor changes (the drawing surface), or a function that
+  // sets it (the drawing panel's own).
   void SetCursorWidget(QWidget* widget) { cursor_widget_ = widget; }
+  void SetCursorSetter(std::function<void(CursorKind)> setter) { cursor_setter_ = std::move(setter); }
   // The synchronous repaint into the drawing panel's back buffer (the drawing panel's own
   // paint and blit); unset, Repaint does nothing.
   void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
@@ -79,6 +82,13 @@ class QtUiPort : public QObject, public UiPort {
   void SetStatus(int panel, const std::string& text) override;
   void SetCursor(CursorKind cursor) override;
   void Repaint() override;
+  // A waiting panel with "k / n" and Cancel, and the busy cursor, for the outputs that
+  // go through every junction.
+  void BeginProgress(int total) override;
+  bool StepProgress(int done, int total) override;
+  void EndProgress() override;
+  // The progress panel while one is shown (tests press its Cancel).
+  QProgressDialog* Progress() const { return progress_; }
 
  private:
   struct Timer {
@@ -93,6 +103,9 @@ class QtUiPort : public QObject, public UiPort {
   std::array<QLabel*, 6> panels_{};
   QPointer<QWidget> cursor_widget_;
   std::function<void()> repaint_;
+  std::function<void(CursorKind)> cursor_setter_;
+  QProgressDialog* progress_ = nullptr;
+  bool progress_cursor_ = false;
   std::function<void(int)> on_timer_;
   std::function<void()> after_timer_;
   std::function<std::optional<std::string>(const std::string&)> name_dialog_;

@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <optional>
 
 #include "main_window.h"
 #include "qt_ui_port.h"
 #include "app/application.h"
+#include "app/main_window_keys.h"
+#include "zoom_panel_widget.h"
 
 namespace ravovev::gui {
 
-WindowFilter::WindowFilter(MainWindow& window, QWidget* drawing) : QObject(&window), window_(window), drawing_(drawing) {}
+WindowFilter::WindowFilter(MainWindow& window, ZoomPanelWidget* drawing) : QObject(&window), window_(window), drawing_(drawing) {}
 
 bool WindowFilter::eventFilter(QObject* watched, QEvent* event) {
   // Modal boxes have their own windows; while one is open the main window is left alone.
@@ -40,56 +43,28 @@ bool WindowFilter::TextFieldFocused() const {
 
 bool WindowFilter::Key(QKeyEvent* event) {
   Application& app = window_.App();
-  Planner& main = app.Main();
-  if (!main.Window().commands_enabled && !main.Window().toolbar_enabled) return false;
-  const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-  bool consumed = true;
-  std::function<void()> command;
+  const WindowState& w = app.Main().Window();
+  if (!w.commands_enabled && !w.toolbar_enabled) return false;
+  std::optional<KeyCode> code;
   switch (event->key()) {
-    case Qt::Key_PageUp:
-      if (ctrl) {
-        const int next = main.Junctions().Selected() + 1;
-        if (next < static_cast<int>(main.Junctions().Count())) command = [&main, next] { main.SelectJunction(next); };
-      } else {
-        command = [&main] { main.View().ZoomIn(); };
-      }
-      break;
-    case Qt::Key_PageDown:
-      if (ctrl) {
-        const int previous = main.Junctions().Selected() - 1;
-        if (previous >= 0) command = [&main, previous] { main.SelectJunction(previous); };
-      } else {
-        command = [&main] { main.View().ZoomOut(); };
-      }
-      break;
-    case Qt::Key_Up:
-      if (!ctrl) return false;
-      command = [&main] { main.View().BiggerNumbers(); };
-      break;
-    case Qt::Key_Down:
-      if (!ctrl) return false;
-      command = [&main] { main.View().SmallerNumbers(); };
-      break;
-    case Qt::Key_W:
-      if (TextFieldFocused()) return false;
-      consumed = false;
-      command = [&main] { main.View().ZoomWindowKey(); };
-      break;
-    case Qt::Key_R:
-      if (TextFieldFocused()) return false;
-      consumed = false;
-      command = [&app, ctrl] { app.Edit([ctrl](JunctionEditor& e) { e.KeyPressed(EditorKey::R, ctrl); }); };
-      break;
-    case Qt::Key_Escape:
-      if (TextFieldFocused()) return false;
-      consumed = false;
-      command = [&app, ctrl] { app.Edit([ctrl](JunctionEditor& e) { e.KeyPressed(EditorKey::Escape, ctrl); }); };
-      break;
-    default:
-      return false;
+    case Qt::Key_PageUp: code = KeyCode::PageUp; break;
+    case Qt::Key_PageDown: code = KeyCode::PageDown; break;
+    case Qt::Key_Up: code = KeyCode::Up; break;
+    case Qt::Key_Down: code = KeyCode::Down; break;
+    case Qt::Key_W: code = KeyCode::W; break;
+    case Qt::Key_R: code = KeyCode::R; break;
+    case Qt::Key_Escape: code = KeyCode::Escape; break;
+    default: return false;
   }
-  if (command) window_.Run(command);
-  return consumed;
+  const KeyStroke stroke{*code, event->modifiers().testFlag(Qt::ControlModifier)};
+  // W and R as any modifiers allow; the table knows them without Ctrl.
+  const KeyStroke lookup = (*code == KeyCode::W || *code == KeyCode::R) ? KeyStroke{*code, false} : stroke;
+  if (!IsFilterKey(lookup)) return false;
+  const bool letter_or_escape = *code == KeyCode::W || *code == KeyCode::R || *code == KeyCode::Escape;
+  if (letter_or_escape && TextFieldFocused()) return false;
+  KeyOutcome outcome = KeyOutcome::NotMine;
+  window_.Run([&] { outcome = PressKey(app, stroke); });
+  return outcome == KeyOutcome::Consumed;
 }
 
 bool WindowFilter::Wheel(QWheelEvent* event) {
@@ -98,8 +73,7 @@ bool WindowFilter::Wheel(QWheelEvent* event) {
   const bool on_scroll_bar = under && drawing_->isAncestorOf(under) && qobject_cast<QScrollBar*>(under);
   if (!drawing_->isEnabled()) return false;
   const QPoint pointer = event->globalPosition().toPoint();
-  const QPoint origin = drawing_->mapToGlobal(QPoint(0, 0));
-  const PanelRect rect{origin.x(), origin.y(), drawing_->width(), drawing_->height()};
+  const PanelRect rect = drawing_->GlobalRect();
   const int delta = event->angleDelta().y();
   Planner& main = window_.App().Main();
   window_.Run([&] { main.View().Wheel({pointer.x(), pointer.y()}, rect, delta); });

@@ -11,12 +11,13 @@ class QWidget;
 namespace ravovev::gui {
 
 class MainWindow;
+class ZoomPanelWidget;
 
 class WindowFilter : public QObject {
   Q_OBJECT
  public:
   // drawing: the drawing panel, whose screen rectangle the wheel zoom needs.
-  WindowFilter(MainWindow& window, QWidget* drawing);
+  WindowFilter(MainWindow& window, ZoomPanelWidget* drawing);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -27,7 +28,7 @@ class WindowFilter : public QObject {
   bool TextFieldFocused() const;
 
   MainWindow& window_;
-  QWidget* drawing_;
+  ZoomPanelWidget* drawing_;
 };
 
 }  // namespace ravovev::gui

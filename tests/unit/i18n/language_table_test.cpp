@@ -92,8 +92,10 @@ TEST(ShippedTables, HoldEveryMessageInOrderWithGermanAndEnglishText) {
 
     const Lines words = LoadLanguageTable(path);
     ASSERT_EQ(words.size() % 3, 0u);
-    // Every block in the table has two non-empty texts, and the messages lead in order.
+    // Every message has two non-empty texts (component blocks may hold empty captions,
+    // such as the English "actPDF" or the status panels), and the messages lead in order.
     for (std::size_t i = 0; i < words.size(); i += 3) {
+      if (words[i].empty() || (words[i][0] != '@' && words[i] != "%Form%")) continue;
       EXPECT_FALSE(words[i + 1].empty()) << words[i];
       EXPECT_FALSE(words[i + 2].empty()) << words[i];
     }
