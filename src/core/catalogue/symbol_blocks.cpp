@@ -7,20 +7,6 @@ namespace ravovev {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t cut = text.find(separator, start);
-    if (cut == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, cut - start));
-    start = cut + 1;
-  }
-}
-
 double Number(const std::vector<std::string_view>& fields, std::size_t n) {
   if (n > fields.size()) return 0;
   try {
@@ -58,7 +44,7 @@ ParsedSymbol ParseSymbolBlock(std::span<const std::string> lines) {
   ParsedSymbol symbol;
   symbol.has_lines = !lines.empty();
   for (const std::string& line : lines) {
-    const std::vector<std::string_view> f = Split(line, ';');
+    const std::vector<std::string_view> f = SplitPieces(line, ';');
     const std::string_view kind = f[0];
     const std::string_view layer = Field(f, 2);
     SymbolEntity e;

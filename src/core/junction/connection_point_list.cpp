@@ -8,20 +8,6 @@
 
 namespace ravovev {
 
-std::vector<std::string_view> SplitPieces(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t cut = text.find(separator, start);
-    if (cut == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, cut - start));
-    start = cut + 1;
-  }
-}
-
 std::string MakeConnectionPointEntry(int ordinal, std::string_view layer, double x, double y) {
   return std::to_string(ordinal) + "," + ConnectionKindOfLayer(layer) + "," + FormatFixed0(x) + "," +
          FormatFixed0(y) + "," + PointDnOfLayer(layer) + ",,,";

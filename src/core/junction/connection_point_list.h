@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/separated_text.h"
+
 namespace ravovev {
 
 // The entry for a connection point at world (x, y) found on `layer`: the coordinates
@@ -24,7 +26,5 @@ std::string NormalizePointList(const std::string& text);
 // The non-empty pieces of a list, split into their fields (missing fields empty).
 std::vector<std::vector<std::string>> SplitPointList(std::string_view text);
 
-// Splits text at every separator; "a|b|" gives "a", "b", "".
-std::vector<std::string_view> SplitPieces(std::string_view text, char separator);
 
 }  // namespace ravovev

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ravovev {
 
@@ -17,6 +18,9 @@ void SetField(std::string& text, char separator, int n, std::string_view value);
 
 // 0 for the empty text, otherwise 1 + number of separators.
 int FieldCount(std::string_view text, char separator);
+// All fields of text at once, as views into it: "a|b|" gives "a", "b", "". One pass,
+// where reading field after field with GetField would rescan the text each time.
+std::vector<std::string_view> SplitPieces(std::string_view text, char separator);
 
 // Cuts text to width, or prefixes fill until the result is at least width long.
 // An empty fill returns the text unchanged (it could never grow).
