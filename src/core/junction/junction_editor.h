@@ -30,6 +30,7 @@
 #include "view/panel_ports.h"
 #include "view/symbol_renderer.h"
 #include "view/zoom_panel.h"
+#include "util/timers.h"
 
 namespace ravovev {
 
@@ -58,8 +59,8 @@ enum class KeyOutcome { NotMine, Consumed, PassedOn };
 
 class JunctionEditor : public EditingOperations, public OpenDnSource {
  public:
-  static constexpr int kFollowUpTimer = 4201;  // the insert follow-up: automatic pull lock
-  static constexpr int kFollowUpMs = 100;
+  static constexpr int kFollowUpTimer = timers::kInsertFollowUp;  // the insert follow-up: automatic pull lock
+  static constexpr int kFollowUpMs = timers::kInsertFollowUpMs;
   static constexpr int kReplayMoves = 6;
   static constexpr int kReplayStep = 80;       // pixels between two replayed moves
   static constexpr int kReplayReach = 400;     // pixels: the first replayed move

@@ -26,6 +26,7 @@
 #include "view/editing_operations.h"
 #include "view/view_commands.h"
 #include "view/zoom_panel.h"
+#include "util/timers.h"
 
 namespace ravovev {
 
@@ -80,10 +81,10 @@ struct WindowState {
 
 class Planner : public OutputProject {
  public:
-  static constexpr int kStartTimer = 4001;
-  static constexpr int kSaveReminder = 4002;
-  static constexpr int kStartTimerMs = 500;
-  static constexpr int kSaveReminderMs = 300000;
+  static constexpr int kStartTimer = timers::kStart;
+  static constexpr int kSaveReminder = timers::kSaveReminder;
+  static constexpr int kStartTimerMs = timers::kStartMs;
+  static constexpr int kSaveReminderMs = timers::kSaveReminderMs;
   static constexpr const char* kUnnamedFile = "unnamed.nuro";
   // Shown when project data would break the project file.
   static constexpr const char* kHashInProjectData = "The character '#' cannot be used in the project data.";

@@ -11,6 +11,7 @@
 #include "view/editing_operations.h"
 #include "view/panel_ports.h"
 #include "view/view_record.h"
+#include "util/timers.h"
 
 namespace ravovev {
 
@@ -44,9 +45,9 @@ struct ZoomPanelEvents {
 
 class ZoomPanel {
  public:
-  static constexpr int kRepeatTimer = 4101;  // timer id of the zoom buttons' auto-repeat
-  static constexpr int kRepeatFirstMs = 500;
-  static constexpr int kRepeatNextMs = 25;
+  static constexpr int kRepeatTimer = timers::kZoomRepeat;  // timer id of the zoom buttons' auto-repeat
+  static constexpr int kRepeatFirstMs = timers::kZoomRepeatFirstMs;
+  static constexpr int kRepeatNextMs = timers::kZoomRepeatNextMs;
   static constexpr double kPickRadius = 100;  // mm: picking and hover reach
 
   ZoomPanel(PanelPort& port, TimerPort& timers, EditingOperations& editing);
