@@ -28,7 +28,12 @@ install(TARGETS ravovev ravovev-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${RAVOVEV_DATA_DIR}/resources
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         PATTERN desktop EXCLUDE
+        PATTERN help EXCLUDE
         PATTERN ".*" EXCLUDE)
+# The user guide and the operating instructions lie in the program directory itself,
+# where the help commands open them.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${RAVOVEV_DATA_DIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The demo projects, for a first look.
 file(GLOB RAVOVEV_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.nuro)
