@@ -2,8 +2,9 @@
 #
 #   PREFIX/bin/ravovev, PREFIX/bin/ravovev-cli
 #   PREFIX/share/ravovev/resources/       catalogue, translation tables, pictures, tender
-#                                          texts, help documents (the program directory of
-#                                          an installed program, see GetAppDir)
+#                                          texts; with the help documents beside it, the
+#                                          program directory of an installed program
+#                                          (see GetAppDir)
 #   PREFIX/share/applications/ravovev.desktop
 #   PREFIX/share/mime/packages/ravovev.xml  the type application/x-ravovev-project (*.nuro)
 #   PREFIX/share/icons/hicolor/<size>/{mimetypes,apps}/
@@ -30,8 +31,9 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${RAVOVEV_DATA_DIR}
         PATTERN desktop EXCLUDE
         PATTERN help EXCLUDE
         PATTERN ".*" EXCLUDE)
-# The user guide and the operating instructions lie in the program directory itself,
-# where the help commands open them.
+# The user guide and the operating instructions (resources/help, made by make helpdocs)
+# lie in the program directory itself, where the help commands open them
+# (HelpDocumentName).
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${RAVOVEV_DATA_DIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 

@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "catalogue/element_catalogue.h"
 #include "junction/connection_table.h"
 #include "junction/element_table.h"
 #include "part_support.h"
@@ -71,21 +70,8 @@ ElementListWidget::ElementListWidget(Application& app, QWidget* parent) : QTreeW
 }
 
 void ElementListWidget::RowSelected(int index) {
-  Planner& main = app_.Main();
-  RunCoreCommand(this, [&] {
-    main.SetSelectedElement(index);
-    // While a command rebuilds the table the selection change does nothing more.
-    if (!main.Interactive() || index < 0) return;
-    main.Panel().Paint();  // the selected element is drawn highlighted
-    const Catalogue& catalogue = app_.Stores().Elements();
-    const std::string& name = main.Elements()[static_cast<std::size_t>(index)].name;
-    const std::optional<std::size_t> start = catalogue.FindSection(name);
-    const std::string picture = start ? catalogue.PreviewPicture(*start) : std::string();
-    if (picture != last_picture_) {
-      app_.Selection().ShowPicture(picture);
-      last_picture_ = picture;
-    }
-  });
+  // The core repaints with the element highlighted and shows its preview picture.
+  RunCoreCommand(this, [&] { app_.SelectElementRow(index); });
   emit coreChanged();
 }
 

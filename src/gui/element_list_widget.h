@@ -48,7 +48,6 @@ class ElementListWidget : public QTreeWidget {
 
   Application& app_;
   std::vector<std::vector<std::string>> shown_;  // cell texts of the rows as shown
-  std::string last_picture_;  // the preview picture the table showed last
   int own_language_ = -1;
 };
 

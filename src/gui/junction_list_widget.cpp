@@ -53,7 +53,7 @@ JunctionListWidget::JunctionListWidget(Application& app, QWidget* parent) : QWid
   list_->setResizeMode(QListView::Adjust);
   list_->setWrapping(true);
   list_->setWordWrap(true);
-  list_->setGridSize(QSize(96, 64));
+  list_->setGridSize(QSize(112, 70));  // room for two lines of a name below the picture
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setEnabled(false);

@@ -10,10 +10,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "about_box.h"
 #include "element_list_widget.h"
 #include "junction/connection_table.h"
 #include "junction_list_widget.h"
 #include "main_window.h"
+#include "name_dialog.h"
 #include "outputs/picture_export.h"
 #include "outputs/pdf_print.h"
 #include "outputs/tender_texts.h"
@@ -26,6 +28,7 @@
 #include "shell/application.h"
 #include "start_page.h"
 #include "util/file_copy.h"
+#include "util/settings_table.h"
 #include "zoom_panel_widget.h"
 
 namespace ravovev::gui {
@@ -258,6 +261,13 @@ void MainWindow::ConnectParts() {
   Planner& main = app_->Main();
   for (QObject* part : std::initializer_list<QObject*>{tree_, selection_, zoom_, junctions_, elements_})
     connect(part, SIGNAL(coreChanged()), this, SLOT(PartChanged()));
+  // Dragging the preview picture or a tree node hands the mouse to the drawing surface.
+  selection_->SetInsertDropTarget(zoom_->Surface());
+  tree_->SetInsertDropTarget(zoom_->Surface());
+  // The naming dialog speaks the language stored in tixcad.ini, read on every show.
+  ui_->SetNameDialog([this](const std::string& initial) {
+    return NameDialog::Ask(options_.program_dir, initial, app_->Main().Settings().ReadInt(settings::kLang), this);
+  });
   connect(start_page_, &StartPage::languageChosen, this, [this, &main](int language) {
     Run([&] { main.SwitchLanguage(language); });
     AfterLanguageWalk();
@@ -300,10 +310,8 @@ void MainWindow::RunOutput(int which) {
 }
 
 void MainWindow::ConnectionDump() {
-  Run([this] {
-    ui_->Inform(std::to_string(app_->Connections().size()));
-    (void)WriteConnectionDump(options_.temp_dir, app_->Connections());
-  });
+  // The dump goes to the temporary directory; the message says how many entries and where.
+  Run([this] { ui_->Inform(WriteConnectionDumpFile(*app_, options_.temp_dir)); });
 }
 
 void MainWindow::OpenHelp(bool german_always) {
@@ -322,8 +330,9 @@ void MainWindow::SaveManual() {
 }
 
 void MainWindow::ShowAbout() {
-  // The about box is the panels' dialog; it is found by its objectName once it exists.
-  if (auto* about = findChild<QDialog*>("frmInfo")) about->exec();
+  // Its language is the program setting setup/nurolang, read on every show.
+  AboutBox about(options_.program_dir, this);
+  about.ShowModal(app_->Main().Settings());
 }
 
 }  // namespace ravovev::gui

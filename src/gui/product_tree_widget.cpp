@@ -204,7 +204,10 @@ std::vector<int> ProductTreeWidget::VisibleNodes() const {
 
 void ProductTreeWidget::SyncAccessibleNames() {
   const int language = app_.Main().ActiveLanguage();
-  FollowCaption(tree_, QString(), ByLanguage(language, "Produktbaum", "Product tree"));
+  if (language != own_language_) {
+    FollowCaption(tree_, QString(), ByLanguage(language, "Produktbaum", "Product tree"));
+    own_language_ = language;
+  }
   const QString placeholder = ByLanguage(language, "Suchen", "Search");
   if (search_->placeholderText().isEmpty() || search_->placeholderText() == own_placeholder_) {
     search_->setPlaceholderText(placeholder);

@@ -76,6 +76,7 @@ class ProductTreeWidget : public QWidget {
   Shape shape_;
   bool built_ = false;
   QString own_placeholder_;
+  int own_language_ = -1;  // the language of the accessible name set here
 };
 
 }  // namespace ravovev::gui

@@ -54,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     canvas.ClearRecords();
   }
-  // A name that is not there draws nothing and leaves the point text empty.
+  // A name that is not there draws nothing and leaves the point text empty. The input
+  // may define a block of that very name (names compare in upper case), so the check
+  // runs only when the library really lacks it.
+  const char* const missing = "no such block.dxf";
+  if (library.FindBlock(missing)) return 0;
   const std::size_t before = canvas.Records().size();
-  DrawSymbol(state, blocks, "no such block.dxf", {0, 0, 0}, "1|0|1", pen, false, "");
+  DrawSymbol(state, blocks, missing, {0, 0, 0}, "1|0|1", pen, false, "");
   if (canvas.Records().size() != before || !state.symbol_point_text.empty()) std::abort();
   return 0;
 }

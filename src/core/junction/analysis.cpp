@@ -145,6 +145,9 @@ void BuildSummary(const StringGrid& list, const StringGrid& points, StringGrid& 
   rows_by_id[summary.Cell(kId, 1)].push_back(1);
   rows_by_article[article(summary.Cell(kId, 1), summary.Cell(kVariant, 1))].push_back(1);
 
+  // The element lists grow here and go into the grid at the end: rewriting a row's whole
+  // list for every element it counts is quadratic when many elements share one article.
+  std::unordered_map<int, std::string> grown_lists;
   for (int q = 2; q < list.RowCount(); ++q) {
     const std::string& id = list.Cell(parts_col::kId, q);
     const std::string key = article(id, list.Cell(parts_col::kVariant, q));
@@ -152,7 +155,10 @@ void BuildSummary(const StringGrid& list, const StringGrid& points, StringGrid& 
     if (found != rows_by_article.end()) {
       for (int r : found->second) {
         RaiseQuantity(summary, r, 1);
-        summary.SetCell(kElements, r, summary.Cell(kElements, r) + "," + list.Cell(parts_col::kNumber, q));
+        auto [grown, first] = grown_lists.try_emplace(r);
+        if (first) grown->second = summary.Cell(kElements, r);
+        grown->second += ',';
+        grown->second += list.Cell(parts_col::kNumber, q);
       }
       continue;
     }
@@ -162,6 +168,7 @@ void BuildSummary(const StringGrid& list, const StringGrid& points, StringGrid& 
     rows_by_id[id].push_back(r);
     rows_by_article[key].push_back(r);
   }
+  for (auto& [r, text] : grown_lists) summary.SetCell(kElements, r, std::move(text));
 
   for (int p = 1; p < points.RowCount(); ++p) {
     const std::string& gasket = points.Cell(points_col::kGasket, p);

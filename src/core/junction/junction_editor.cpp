@@ -8,6 +8,7 @@
 #include "catalogue/product_tree.h"
 #include "catalogue/selection_panel.h"
 #include "junction/connection_point_list.h"
+#include "junction/placement.h"
 #include "junction/rotation.h"
 #include "junction/rules.h"
 #include "util/combo_find.h"
@@ -32,6 +33,13 @@ PlanePoint IntPosition(const std::string& position) {
 }
 
 long long Whole(double v) { return static_cast<long long>(RoundHalfEven(v)); }
+
+// A typed free angle as the refusal message shows it.
+std::string AngleText(double degrees) {
+  if (std::isnan(degrees)) return "NaN";
+  if (std::isinf(degrees)) return degrees < 0 ? "-Inf" : "Inf";
+  return FormatGeneral(degrees, 15);
+}
 
 }  // namespace
 
@@ -82,6 +90,14 @@ PanelPointRow JunctionEditor::PointRow(int index) const {
   const int r = index + 1;
   return {g.Cell(kKind, r), g.Cell(kPartnerKind, r), g.Cell(kDn, r),
           g.Cell(kGasket, r), g.Cell(kCoord, r), g.Cell(kPartnerCoord, r)};
+}
+
+const std::string& JunctionEditor::ElementPosition(int index) const {
+  return Rows()[static_cast<std::size_t>(index)].position;
+}
+
+const std::string& JunctionEditor::PointRowPosition(int index, bool partner) const {
+  return analysis_.stgPunkten.Cell(partner ? points_col::kPartnerCoord : points_col::kCoord, index + 1);
 }
 
 bool JunctionEditor::ShowHoverDefinition(int index) {
@@ -194,6 +210,10 @@ PlanePoint JunctionEditor::FixingPosition(std::size_t index, const SnapTarget& t
 
 void JunctionEditor::BeginInsert() {
   if (!selection_.InsertEnabled()) return;
+  if (!IsUsableAngleText(selection_.cbxDeg().text)) {
+    port_.Inform(ReplaceAll(T("@RotationRefused"), "%VALUE%", selection_.cbxDeg().text));
+    return;
+  }
   if (panel_.InsertPending() && !table_.Empty()) {
     table_.Delete(PendingIndex());
     port_.RebuildOpenDnList();
@@ -401,7 +421,11 @@ void JunctionEditor::RotateElement() {
     change = -90;
   } else {
     RotationChoice choice = rotation_choice_;
-    if (port_.AskRotation(choice)) {
+    if (!port_.AskRotation(choice)) {
+      // cancelled: no change
+    } else if (choice.angle_index == RotationChoice::kFree && !IsUsableAngle(choice.free_angle)) {
+      port_.Inform(ReplaceAll(T("@RotationRefused"), "%VALUE%", AngleText(choice.free_angle)));
+    } else {
       rotation_choice_ = choice;
       change = RotationChangeOf(choice);
     }

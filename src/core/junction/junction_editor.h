@@ -73,6 +73,8 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   int SelectedElement() const override { return selected_; }
   int PointRowCount() const override;
   PanelPointRow PointRow(int index) const override;
+  const std::string& ElementPosition(int index) const override;
+  const std::string& PointRowPosition(int index, bool partner) const override;
   void SelectNearestElement(PlanePoint w) override;
   void BeginMove() override;
   void DragMove(PlanePoint w, PlanePoint previous) override;

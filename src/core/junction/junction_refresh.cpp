@@ -21,6 +21,22 @@ std::string SymbolPointList(const ParsedSymbol& symbol, const PlacementTransform
 
 namespace {
 
+// True when some entry of a point list has text in its fields 6 to 8 (pipe end, pull
+// lock, gasket), which a refresh carries over into the new list.
+bool HasCarriedFields(const std::string& points) {
+  int commas = 0;
+  for (const char c : points) {
+    if (c == '|') {
+      commas = 0;
+    } else if (c == ',') {
+      ++commas;
+    } else if (commas >= 5) {
+      return true;
+    }
+  }
+  return false;
+}
+
 WorldBox PlacedExtent(const ParsedSymbol& symbol, const PlacementTransform& t) {
   WorldBox box;
   for (const SymbolEntity& e : symbol.entities) {
@@ -48,11 +64,16 @@ ElementPlacement PlaceElementRow(ElementRow& row, const SymbolBlocks& blocks) {
     e.placement = ParsePlacement(row.placement);
     e.transform = PlacementTransform(e.placement, origin);
     e.extent = PlacedExtent(*e.symbol, e.transform);
-    fresh = CarryOverPointFields(SymbolPointList(*e.symbol, e.transform), row.points);
+    fresh = SymbolPointList(*e.symbol, e.transform);
   } else {
     e.transform.origin = origin;
   }
-  row.points = NormalizePointList(CarryOverPointFields(fresh, row.points));
+  // The new list's fields 6 to 8 are empty as made; without old text to carry over it is
+  // already the stored form (every entry followed by "|").
+  if (HasCarriedFields(row.points))
+    row.points = NormalizePointList(CarryOverPointFields(CarryOverPointFields(fresh, row.points), row.points));
+  else
+    row.points = std::move(fresh);
   try {
     ReadIntegerPosition(row.position, e.x, e.y);
     e.whole_position = true;

@@ -1,6 +1,9 @@
 #include "junction/placement.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "util/numbers.h"
 #include "util/separated_text.h"
@@ -13,6 +16,29 @@ Placement ParsePlacement(const std::string& text) {
   p.angle = StrToIntMibo(GetField(text, '|', 2));
   p.xscale = GetField(text, '|', 3) == "-1" ? -1 : 1;
   return p;
+}
+
+bool IsUsableAngle(double degrees) { return std::isfinite(degrees) && std::fabs(degrees) <= kMaxAngle; }
+
+bool IsUsableAngleText(const std::string& text) {
+  std::string lower, plain;  // plain: without blanks, '.' as decimal separator
+  for (char c : text) {
+    lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (c != ' ') plain.push_back(c == ',' ? '.' : c);
+  }
+  // The lenient readers drop letters, so these would read as some small number.
+  if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) return false;
+  if (!plain.empty() && plain[0] == '+') plain.erase(0, 1);
+  double written = 0;
+  const char* end = plain.data() + plain.size();
+  const auto [ptr, ec] = std::from_chars(plain.data(), end, written);
+  if (ptr == end && !plain.empty() && (ec != std::errc() || !IsUsableAngle(written))) return false;
+  try {
+    if (!IsUsableAngle(StrToFloatMibo(text))) return false;
+    return std::abs(static_cast<long long>(StrToIntMibo(text))) <= static_cast<long long>(kMaxAngle);
+  } catch (const ConversionError&) {
+    return false;
+  }
 }
 
 std::string FormatPlacement(const Placement& placement) {

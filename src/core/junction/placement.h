@@ -18,6 +18,20 @@ struct Placement {
 // the angle is StrToIntMibo of field 2 (empty reads 0).
 Placement ParsePlacement(const std::string& text);
 
+// The largest turn, in degrees either way, that an element's angle may hold. Larger or
+// non-finite values come only from damaged files or mistyped input; the readers would
+// turn them into unrelated angles ("1E308" reads as 1308, "NaN" as 0).
+constexpr double kMaxAngle = 1e6;
+
+// A finite number of degrees within +-kMaxAngle.
+bool IsUsableAngle(double degrees);
+
+// Whether an angle text (the placement's field 2, the typed rotation of the selection
+// panel) stands for a usable angle: empty (reads 0), or a number whose value, read as
+// written (exponent, "NaN", "Inf" included) and read as the drawing reads it (lenient
+// integer, lenient float), is finite and within +-kMaxAngle.
+bool IsUsableAngleText(const std::string& text);
+
 // "yscale|angle|xscale".
 std::string FormatPlacement(const Placement& placement);
 

@@ -1,6 +1,7 @@
 #include "shell/planner.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "shell/platform_services.h"
 #include "util/directories.h"
@@ -61,6 +62,14 @@ class Planner::EditingForwarder : public EditingOperations {
   int SelectedElement() const override { return owner_.edit_.selected; }
   int PointRowCount() const override { return Target() ? Target()->PointRowCount() : 0; }
   PanelPointRow PointRow(int index) const override { return Target() ? Target()->PointRow(index) : PanelPointRow{}; }
+  const std::string& ElementPosition(int index) const override {
+    if (auto* t = owner_.editing_target_) return t->ElementPosition(index);
+    return std::as_const(owner_.table_)[static_cast<std::size_t>(index)].position;
+  }
+  const std::string& PointRowPosition(int index, bool partner) const override {
+    static const std::string kNone;
+    return Target() ? Target()->PointRowPosition(index, partner) : kNone;
+  }
   void SelectNearestElement(PlanePoint w) override {
     if (Target()) Target()->SelectNearestElement(w);
   }
@@ -294,8 +303,15 @@ void Planner::Open() {
 
   // Read and check everything before the open project is touched: a file that cannot
   // be read, holds no junction or has a broken junction line leaves it as it was.
-  std::vector<std::string> lines = ReadProjectFile(path);
-  std::vector<JunctionEntry> entries = ravovev::ReadJunctionList(lines);
+  ProjectFileText file = ReadProjectFileText(path);
+  std::vector<std::string> lines = std::move(file.lines);
+  std::vector<JunctionEntry> entries;
+  try {
+    CheckProjectLines(lines);
+    entries = ravovev::ReadJunctionList(lines);
+  } catch (const ProjectLineError& e) {
+    throw ProjectFileError(DescribeLineFault(path, e, [this](const std::string& key) { return Translate(key); }));
+  }
   ProjectData data = ParseHeaderData(lines[0]);
   int language = ParseHeaderLanguage(lines[0]);
 
@@ -327,9 +343,12 @@ void Planner::Open() {
   window_.tree_enabled = true;
   window_.commands_enabled = true;
   junctions_.SetEnabled(true);
+  if (file.converted_from_utf8) ui_.Inform(ReplaceAll(Translate("@Utf8Converted"), "%FILE%", path));
 }
 
 void Planner::WriteProject(const std::string& path) {
+  // A file the user protected is not replaced behind their back; Save as can take another name.
+  if (IsReadOnlyFile(path)) throw ProjectFileError("Cannot create file \"" + path + "\". " + Translate("@ReadOnlyFile"));
   int index = junctions_.Selected() >= 0 ? junctions_.Selected() : current_index_;
   StoreJunction(index);
   WriteProjectFile(path, lbFile_);

@@ -37,7 +37,49 @@ char ByteOf(std::uint32_t cp) {
   return '?';
 }
 
+bool HasCp1252Form(std::uint32_t cp) { return ByteOf(cp) != '?' || cp == '?'; }
+
+// Decodes one UTF-8 sequence at bytes[i]; its length, or 0 when it is not valid UTF-8.
+std::size_t DecodeUtf8(std::string_view bytes, std::size_t i, std::uint32_t& cp) {
+  const auto c = static_cast<unsigned char>(bytes[i]);
+  std::size_t length;
+  std::uint32_t min;
+  if (c < 0x80) { cp = c; return 1; }
+  if (c >= 0xC2 && c <= 0xDF) { length = 2; cp = c & 0x1F; min = 0x80; }
+  else if (c >= 0xE0 && c <= 0xEF) { length = 3; cp = c & 0x0F; min = 0x800; }
+  else if (c >= 0xF0 && c <= 0xF4) { length = 4; cp = c & 0x07; min = 0x10000; }
+  else return 0;
+  if (i + length > bytes.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto cc = static_cast<unsigned char>(bytes[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
 }  // namespace
+
+std::optional<std::string> ConvertedFromUtf8(std::string_view bytes) {
+  bool multi_byte = false;
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    bytes.remove_prefix(3);
+    multi_byte = true;
+  }
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::uint32_t cp = 0;
+    const std::size_t length = DecodeUtf8(bytes, i, cp);
+    if (length == 0 || !HasCp1252Form(cp)) return std::nullopt;
+    multi_byte = multi_byte || length > 1;
+    out.push_back(ByteOf(cp));
+    i += length;
+  }
+  if (!multi_byte) return std::nullopt;
+  return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view cp1252) {
   std::string out;

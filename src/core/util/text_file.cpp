@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 namespace ravovev {
 
@@ -52,14 +56,113 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
+namespace {
+
+namespace fs = std::filesystem;
+
+// A temporary left by a writer of the old naming (".<file>.tmp<digits>", no owner
+// recorded) is taken as stale once it has not changed for this long; no save takes
+// anywhere near that.
+constexpr auto kUnownedTemporaryAge = std::chrono::minutes(10);
+
+// The host part of a temporary's name: the machine name reduced to characters that are
+// safe in file names, so that a shared folder never has one machine judge another's pids.
+std::string HostTag() {
+  char buffer[256] = {};
+  if (::gethostname(buffer, sizeof buffer - 1) != 0) return "";
+  std::string tag;
+  for (const char* p = buffer; *p && tag.size() < 32; ++p) {
+    const char c = *p;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.')
+      tag.push_back(c);
+  }
+  return tag;
+}
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool ProcessAlive(long pid) {
+  if (pid <= 0 || pid > INT32_MAX) return false;
+  if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
+  return errno == EPERM;  // exists, but belongs to another user
+}
+
+// Whether the temporary with this name suffix (after ".<file>.tmp") was left by a writer
+// that can no longer finish it.
+bool IsStaleTemporary(const fs::path& temp, std::string_view suffix, const std::string& host) {
+  if (AllDigits(suffix)) {  // the old naming: no owner, judged by age
+    std::error_code ec;
+    const auto changed = fs::last_write_time(temp, ec);
+    return !ec && fs::file_time_type::clock::now() - changed > kUnownedTemporaryAge;
+  }
+  // "<pid>-<random>@<host>" (or "<pid>-<random>" when the name had no room for the host).
+  const std::size_t dash = suffix.find('-');
+  if (dash == std::string_view::npos) return false;
+  const std::string_view pid_text = suffix.substr(0, dash);
+  std::string_view rest = suffix.substr(dash + 1);
+  std::string_view owner_host = host;
+  if (const std::size_t at = rest.find('@'); at != std::string_view::npos) {
+    owner_host = rest.substr(at + 1);
+    rest = rest.substr(0, at);
+  }
+  if (!AllDigits(pid_text) || !AllDigits(rest) || pid_text.size() > 10) return false;
+  if (owner_host != host) return false;  // another machine's process: cannot tell
+  const long pid = std::stol(std::string(pid_text));
+  return pid != ::getpid() && !ProcessAlive(pid);
+}
+
+}  // namespace
+
+std::string TemporaryPathFor(const std::string& path, unsigned random) {
+  const fs::path target(path);
   fs::path dir = target.parent_path();
   if (dir.empty()) dir = ".";
+  const std::string base = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                           std::to_string(random % 1000000);
+  const std::string host = HostTag();
+  // Keep within the usual 255-byte limit of a file name; the host is the part to give up.
+  const std::string name = host.empty() || base.size() + 1 + host.size() > 255 ? base : base + "@" + host;
+  return (dir / name).string();
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+  const fs::path target(path);
+  fs::path dir = target.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string prefix = "." + target.filename().string() + ".tmp";
+  const std::string host = HostTag();
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    struct stat st;
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!IsStaleTemporary(it->path(), std::string_view(name).substr(prefix.size()), host)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  // Temporaries of this file that an earlier, killed writer left behind go first.
+  const int saved_errno = errno;
+  RemoveStaleTemporaries(path);
+  errno = saved_errno;
+
   std::random_device rd;
-  fs::path temp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temp = TemporaryPathFor(path, rd());
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) return false;
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -82,7 +185,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
     ok = ::rename(temp.c_str(), path.c_str()) == 0;
   }
-  if (!ok) ::unlink(temp.c_str());
+  if (!ok) {
+    const int failure = errno;
+    ::unlink(temp.c_str());
+    errno = failure;
+  }
   return ok;
 }
 
@@ -94,6 +201,14 @@ bool WriteTextLinesAtomically(const std::string& path, const std::vector<std::st
     bytes += eol;
   }
   return WriteFileAtomically(path, bytes);
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // No write permission bit at all is the read-only mark even for the superuser, who
+  // would pass the access check.
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool FileExists(const std::string& path) {

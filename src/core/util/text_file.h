@@ -17,12 +17,27 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 std::vector<std::string> SplitLines(const std::string& text);
 
 // Writes bytes to path through a temporary file and a rename; false on any failure,
-// in which case the previous file at path is untouched.
+// in which case the previous file at path is untouched. Stale temporaries of path
+// (RemoveStaleTemporaries) are removed first.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// The temporary a write of path goes through, beside it:
+// ".<file name>.tmp<pid>-<random>@<host>". The owner's process number and machine in the
+// name let a later write tell a temporary left by a killed writer from a live one.
+std::string TemporaryPathFor(const std::string& path, unsigned random);
+
+// Removes the temporaries of path that no running writer owns: those of a process of
+// this machine that no longer exists, and those of the older naming without an owner
+// (".<file name>.tmp<digits>") that have not changed for ten minutes. Temporaries of
+// live processes, of this process and of other machines stay. Gives the number removed.
+int RemoveStaleTemporaries(const std::string& path);
 
 // Every line followed by eol, written as WriteFileAtomically does.
 bool WriteTextLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                               const std::string& eol);
+
+// A regular file that has no write permission bit or that this process may not write.
+bool IsReadOnlyFile(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);

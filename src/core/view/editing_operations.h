@@ -38,6 +38,12 @@ class EditingOperations {
   virtual int PointRowCount() const = 0;
   virtual PanelPointRow PointRow(int index) const = 0;
 
+  // The "x,y" texts the hover search reads on every mouse move, without copying rows:
+  // the position of element `index`, and the "Koord." of point-list row `index` (of its
+  // first point, or with `partner` of its partner point, empty for an open point).
+  virtual const std::string& ElementPosition(int index) const = 0;
+  virtual const std::string& PointRowPosition(int index, bool partner) const = 0;
+
   // Right press, or a left press near an element that is not selected.
   virtual void SelectNearestElement(PlanePoint w) = 0;
   // Left press on the selected element: the editing side takes the element's symbol as

@@ -14,7 +14,33 @@ namespace ravovev {
 namespace {
 
 // "x,y" as written into the element table and the point list.
+// "x,y" of two whole numbers without a sign before the comma's partner other than '-':
+// the common case, read without allocating; the value is the one StrToFloatMibo gives.
+bool ReadWholePair(const std::string& text, PlanePoint& p) {
+  double v[2] = {0, 0};
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  for (int k = 0; k < 2; ++k) {
+    const bool negative = i < n && text[i] == '-';
+    if (negative) ++i;
+    const std::size_t start = i;
+    long long value = 0;
+    while (i < n && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
+    if (i == start || i - start > 15) return false;
+    v[k] = static_cast<double>(negative ? -value : value);
+    if (k == 0) {
+      if (i >= n || text[i] != ',') return false;
+      ++i;
+    }
+  }
+  if (i != n) return false;
+  p = {v[0], v[1]};
+  return true;
+}
+
 std::optional<PlanePoint> ParsePosition(const std::string& text) {
+  PlanePoint whole;
+  if (ReadWholePair(text, whole)) return whole;
   try {
     return PlanePoint{StrToFloatMibo(GetField(text, ',', 1)), StrToFloatMibo(GetField(text, ',', 2))};
   } catch (const ConversionError&) {
@@ -248,7 +274,7 @@ int ZoomPanel::NearestElement(PlanePoint w, double& distance) const {
   int best = -1;
   const int n = editing_.ElementCount();
   for (int i = 0; i < n; ++i) {
-    const auto p = ParsePosition(editing_.Element(i).position);
+    const auto p = ParsePosition(editing_.ElementPosition(i));
     if (!p) continue;
     const double d = Distance(*p, w);
     if (best < 0 || d < distance) {
@@ -350,21 +376,20 @@ bool ZoomPanel::Hover(PlanePoint w) {
   double best = kPickRadius;
   int row = -1;
   const int rows = editing_.PointRowCount();
-  PanelPointRow shown;
   for (int i = 0; i < rows; ++i) {
-    const PanelPointRow r = editing_.PointRow(i);
-    for (const std::string* text : {&r.first_position, &r.partner_position}) {
-      if (text->empty()) continue;
-      const auto p = ParsePosition(*text);
+    for (const bool partner : {false, true}) {
+      const std::string& text = editing_.PointRowPosition(i, partner);
+      if (text.empty()) continue;
+      const auto p = ParsePosition(text);
       if (!p) continue;
       const double d = Distance(*p, w);
       if (d < best) {
         best = d;
         row = i;
-        shown = r;
       }
     }
   }
+  const PanelPointRow shown = row < 0 ? PanelPointRow{} : editing_.PointRow(row);
   port_.SetStatus(3, row < 0 ? std::string()
                              : shown.first_conn + "/" + shown.partner_conn + "  -  DN:" + shown.dn + "  -  " +
                                    shown.gasket);

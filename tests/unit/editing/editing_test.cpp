@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "editor_harness.h"
@@ -61,6 +62,32 @@ TEST(RotateTest, DialogGivesDirectionAndAngleAndIsRemembered) {
   EXPECT_EQ(h.Placement(0), "1|-45|1");
   // A snapshot for every rotation command, also the cancelled and the empty one.
   EXPECT_EQ(h.undo.Count(), 4u);
+}
+
+TEST(RotateTest, FreeAngleThatIsNotFiniteOrTooLargeIsRefusedWithAMessage) {
+  const struct {
+    double angle;
+    const char* shown;
+  } cases[] = {{1e308, "1E308"}, {std::nan(""), "NaN"}, {-HUGE_VAL, "-Inf"}, {1000000.5, "1000000,5"}};
+  for (const auto& c : cases) {
+    EditorHarness h;
+    h.InsertAt(kValveMs, "100", {0, 0});
+    h.port.rotations.push_back(RotationChoice{false, RotationChoice::kFree, c.angle});
+    h.editor.RotationBarButton(0);
+    EXPECT_EQ(h.Placement(0), "1|0|1") << c.shown;
+    ASSERT_EQ(h.port.messages.size(), 1u);
+    EXPECT_EQ(h.port.messages[0], "Der Drehwinkel \"" + std::string(c.shown) +
+                                      "\" wird nicht angenommen: erlaubt sind Zahlen von -1000000 bis 1000000.");
+    EXPECT_EQ(h.editor.RotationDialogChoice(), RotationChoice{});  // the refused value is not kept
+    EXPECT_FALSE(h.editor.RotationBarVisible());
+  }
+  // The limit itself still turns.
+  EditorHarness h;
+  h.InsertAt(kValveMs, "100", {0, 0});
+  h.port.rotations.push_back(RotationChoice{false, RotationChoice::kFree, -1000000});
+  h.editor.RotationBarButton(0);
+  EXPECT_EQ(h.Placement(0), "1|-280|1");
+  EXPECT_TRUE(h.port.messages.empty());
 }
 
 TEST(RotateTest, WithoutSelectionOnlyTheStatusSaysSo) {

@@ -95,6 +95,29 @@ TEST(InsertionTest, RowTakesRotationMirroringAndResetsTheSelectors) {
   EXPECT_FALSE(h.selection.Mirrored());
 }
 
+TEST(InsertionTest, TypedRotationThatIsNotAUsableAngleIsRefused) {
+  for (const char* typed : {"1E308", "nan", "inf", "1000001", "-2e6", "1,2,3"}) {
+    EditorHarness h;
+    h.Choose(kValveMs, "100");
+    h.selection.SetRotationText(typed);
+    h.editor.BeginInsert();
+    EXPECT_TRUE(h.table.Empty()) << typed;
+    EXPECT_FALSE(h.editor.InsertPending());
+    ASSERT_EQ(h.port.messages.size(), 1u) << typed;
+    EXPECT_EQ(h.port.messages[0],
+              "Der Drehwinkel \"" + std::string(typed) + "\" wird nicht angenommen: erlaubt sind Zahlen von -1000000 bis 1000000.");
+    EXPECT_EQ(h.selection.cbxDeg().text, typed);  // left for the user to correct
+  }
+  for (const char* typed : {"-1000000", "15", " 60 ", ""}) {
+    EditorHarness h;
+    h.Choose(kValveMs, "100");
+    h.selection.SetRotationText(typed);
+    h.editor.BeginInsert();
+    EXPECT_EQ(h.table.Size(), 1u) << typed;
+    EXPECT_TRUE(h.port.messages.empty()) << typed;
+  }
+}
+
 TEST(InsertionTest, PipeEndPeHdIsPlacedAsThePullLockWithItsMessage) {
   EditorHarness h;
   h.Choose(kPipeEndPehd, "100(DA125)");

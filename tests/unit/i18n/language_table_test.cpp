@@ -47,6 +47,24 @@ const std::vector<Message> kMainMessages = {
     {"@Stuck", "Stk.", "Piece"},
     {"@PointnotOKCaption", "(nicht vollständig)", "(incomplete)"},
     {"@Hinweiss", "Hinweis: Maßangaben in mm", "Note: Dimensions in mm"},
+    {"@Utf8Converted",
+     "Die Datei \"%FILE%\" war als UTF-8 gespeichert und wurde umgewandelt; beim Speichern wird sie wie immer im "
+     "Zeichensatz Windows-1252 geschrieben.",
+     "The file \"%FILE%\" was stored as UTF-8 and has been converted; saving writes it in the Windows-1252 "
+     "character set as always."},
+    {"@ReadOnlyFile",
+     "Die Datei ist schreibgeschützt und wurde nicht ersetzt. Mit \"Speichern als...\" lässt sich das Projekt unter "
+     "einem anderen Namen speichern.",
+     "The file is read-only and has not been replaced. Use \"Save as...\" to store the project under another name."},
+    {"@RotationRefused", "Der Drehwinkel \"%VALUE%\" wird nicht angenommen: erlaubt sind Zahlen von -1000000 bis 1000000.",
+     "The rotation \"%VALUE%\" is refused: numbers from -1000000 to 1000000 are allowed."},
+    {"@FaultInLine", "Zeile %LINE%, Knotenpunkt \"%NAME%\", %WHERE%: %REASON%",
+     "line %LINE%, junction \"%NAME%\", %WHERE%: %REASON%"},
+    {"@FaultStateField", "Feld 2 (Zustand), Wert %PART%", "field 2 (state), value %PART%"},
+    {"@FaultElementField", "Element %ELEMENT%, Feld %FIELD% (%COLUMN%)", "element %ELEMENT%, field %FIELD% (%COLUMN%)"},
+    {"@FaultEmpty", "der Wert fehlt (ist die Datei abgeschnitten?)", "the value is missing (is the file truncated?)"},
+    {"@FaultAngle", "der Drehwinkel \"%VALUE%\" ist keine endliche Zahl von -1000000 bis 1000000",
+     "the rotation \"%VALUE%\" is not a finite number from -1000000 to 1000000"},
 };
 
 const std::vector<Message> kListsMessages = {

@@ -207,7 +207,8 @@ TEST(PlannerProject, RefusedOrUnreadableFileLeavesTheOpenProjectAsItWas) {
       if (c.message_tail) {
         EXPECT_EQ(message, "Cannot open file \"" + bad + "\". " + c.message_tail);
       } else {
-        EXPECT_EQ(message, "'x' is not a valid integer value");
+        EXPECT_EQ(message, "Cannot open file \"" + bad +
+                               "\". Zeile 2, Knotenpunkt \"A\", Feld 2 (Zustand), Wert 1: 'x' is not a valid integer value");
       }
     }
     EXPECT_EQ(p.Lines(), lines);

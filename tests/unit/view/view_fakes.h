@@ -42,6 +42,10 @@ class FakeEditing : public EditingOperations {
   int SelectedElement() const override { return selected; }
   int PointRowCount() const override { return static_cast<int>(rows.size()); }
   PanelPointRow PointRow(int index) const override { return rows.at(index); }
+  const std::string& ElementPosition(int index) const override { return elements.at(index).position; }
+  const std::string& PointRowPosition(int index, bool partner) const override {
+    return partner ? rows.at(index).partner_position : rows.at(index).first_position;
+  }
 
   void SelectNearestElement(PlanePoint w) override { calls.push_back("SelectNearestElement " + P(w)); }
   void BeginMove() override { calls.push_back("BeginMove"); }
