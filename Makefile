@@ -1,7 +1,7 @@
 # RavoVEV — the two commands of a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program with the demo project
 #   make test   install what is missing, build, run every test (CTest's summary last)
-# Further targets: build, install, deb, sanitize-test, bench, fuzz, catalogue, icons, clean.
+# Further targets: build, install, deb, sanitize-test, bench, fuzz, catalogue, icons, helpdocs, clean.
 
 BUILD      ?= build
 JOBS       ?= 2
@@ -19,7 +19,7 @@ DEMO := examples/demo_de.nuro
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: deps configure build run test install deb sanitize-test bench fuzz catalogue icons clean
+.PHONY: deps configure build run test install deb sanitize-test bench fuzz catalogue icons helpdocs clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -82,6 +82,13 @@ icons:
 	@dpkg-query -W -f='$${Status}' python3-pil 2>/dev/null | grep -q "install ok installed" || \
 	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y python3-pil; }
 	python3 tools/icons/generate.py
+
+# Retakes the window's screenshots under Xvfb and rewrites the help documents in
+# resources/help from tools/helpdocs/texts (commit the result).
+helpdocs: configure
+	cmake --build $(BUILD) -j$(JOBS) --target ravovev helpdocs_tool
+	tools/helpdocs/screenshots.sh $(BUILD)
+	cmake --build $(BUILD) --target helpdocs
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz

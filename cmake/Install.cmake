@@ -29,14 +29,13 @@ install(TARGETS ravovev ravovev-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${RAVOVEV_DATA_DIR}/resources
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
         PATTERN desktop EXCLUDE
+        PATTERN help EXCLUDE
         PATTERN ".*" EXCLUDE)
-
-# The user guide and the operating instructions lie in the program directory itself
-# (HelpDocumentName); they are installed when the build tree has them.
-foreach(document readme_deutsch.pdf readme_english.pdf
-                 DOK-Q-7731_ZADArivi_Edition4_de_01-09.pdf DOK-Q-7731_ZADArivi_Edition4_en_01-09.pdf)
-  install(FILES ${RAVOVEV_PROGRAM_DIR}/${document} DESTINATION ${RAVOVEV_DATA_DIR} OPTIONAL)
-endforeach()
+# The user guide and the operating instructions (resources/help, made by make helpdocs)
+# lie in the program directory itself, where the help commands open them
+# (HelpDocumentName).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/help/ DESTINATION ${RAVOVEV_DATA_DIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The demo projects, for a first look.
 file(GLOB RAVOVEV_EXAMPLES ${CMAKE_SOURCE_DIR}/examples/*.nuro)

@@ -63,6 +63,10 @@ class MainWindow : public QMainWindow {
   StartPage& Start_Page() { return *start_page_; }
   QAction* Action(const QString& name) const;
   QLabel* StatusPanel(int index) const { return panels_.at(static_cast<std::size_t>(index)); }
+  // The printout of the current junction (Ctrl+P) and "Bild speichern unter..."
+  // (main_window_outputs.cpp).
+  void PrintCurrentJunction();
+  void SaveJunctionPicture();
 
   // Mirrors the core's state into every control.
   void Sync();

@@ -29,7 +29,10 @@ for f in usr/bin/ravovev usr/bin/ravovev-cli \
          usr/share/applications/ravovev.desktop usr/share/mime/packages/ravovev.xml \
          usr/share/icons/hicolor/48x48/mimetypes/application-x-ravovev-project.png \
          usr/share/icons/hicolor/scalable/apps/ravovev.svg \
-         usr/share/man/man1/ravovev-cli.1.gz usr/share/doc/ravovev/copyright; do
+         usr/share/man/man1/ravovev-cli.1.gz usr/share/doc/ravovev/copyright \
+         usr/share/ravovev/readme_deutsch.pdf usr/share/ravovev/readme_english.pdf \
+         usr/share/ravovev/DOK-Q-7731_ZADArivi_Edition4_de_01-09.pdf \
+         usr/share/ravovev/DOK-Q-7731_ZADArivi_Edition4_en_01-09.pdf; do
   [ -e "$root/$f" ] || fail "missing $f"
 done
 [ ! -e "$root/usr/share/ravovev/resources/desktop" ] || fail "desktop files inside the program's resources"

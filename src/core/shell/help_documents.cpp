@@ -5,7 +5,7 @@ namespace ravovev {
 std::string HelpDocumentName(HelpEntry entry, int language) {
   const bool german = language == 0;
   switch (entry) {
-    case HelpEntry::Menu: return kGuideGerman;
+    case HelpEntry::Menu:
     case HelpEntry::ToolButton:
     case HelpEntry::WelcomeButton: return german ? kGuideGerman : kGuideEnglish;
     case HelpEntry::Instructions: return german ? kInstructionsGerman : kInstructionsEnglish;

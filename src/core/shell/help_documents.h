@@ -12,7 +12,8 @@
 namespace ravovev {
 
 enum class HelpEntry {
-  Menu,           // menu item "Hilfe" and F1: the German guide in both languages
+  Menu,           // menu item "Hilfe" and F1: the guide of the active language (an English
+                  // user pressing F1 gets the English guide, as from every other help control)
   ToolButton,     // the tool bar's help button: the guide of the active language
   WelcomeButton,  // the start page's "Hilfe" button: the guide of the active language
   Instructions,   // the operating instructions of the active language

@@ -575,12 +575,24 @@ std::string Planner::HelpDocumentPath(HelpEntry entry) const {
   return settings_.app_dir + HelpDocumentName(entry, ActiveLanguage());
 }
 
-void Planner::OpenHelp(HelpEntry entry) { ui_.OpenDocument(HelpDocumentPath(entry)); }
+bool Planner::HelpDocumentPresent(const std::string& path) {
+  if (FileExists(path)) return true;
+  ui_.Inform(Translate("@HelpMissing") + "\r" + path);
+  return false;
+}
+
+void Planner::OpenHelp(HelpEntry entry) {
+  const std::string path = HelpDocumentPath(entry);
+  if (HelpDocumentPresent(path)) ui_.OpenDocument(path);
+}
 
 void Planner::SaveInstructions() {
+  const std::string source = HelpDocumentPath(HelpEntry::Instructions);
+  if (!HelpDocumentPresent(source)) return;
   FileDialogRequest request{".pdf", "PDF|*.pdf", "", HelpDocumentName(HelpEntry::Instructions, ActiveLanguage())};
-  if (std::optional<std::string> chosen = ui_.ChooseSaveFile(request))
-    CopyFileSafe(HelpDocumentPath(HelpEntry::Instructions), *chosen);
+  if (std::optional<std::string> chosen = ui_.ChooseSaveFile(request)) {
+    if (!CopyFileSafe(source, *chosen)) ui_.Inform(Translate("@CopyFailed") + "\r" + *chosen);
+  }
 }
 
 }  // namespace ravovev

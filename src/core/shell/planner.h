@@ -133,10 +133,12 @@ class Planner : public OutputProject {
   void SwitchLanguage(int language);
 
   // --- help documents (see help_documents.h)
-  // Opens the entry's document of the program directory; a missing one does nothing.
+  // Opens the entry's document of the program directory. A missing document is named
+  // in a message ("@HelpMissing") instead of doing nothing, so the user knows why.
   void OpenHelp(HelpEntry entry);
   // The save dialog proposes the instructions of the active language; on "OK" the
-  // document is copied there. A failed copy is not reported.
+  // document is copied there. A missing document is named before any dialog opens, and
+  // a copy that fails is reported ("@CopyFailed") rather than passing as saved.
   void SaveInstructions();
   // The path OpenHelp hands to UiPort::OpenDocument.
   std::string HelpDocumentPath(HelpEntry entry) const;
@@ -190,6 +192,8 @@ class Planner : public OutputProject {
   void SetEditing(EditingOperations* editing) { editing_target_ = editing; }
 
  private:
+  // True when the help document exists; otherwise names it in a message.
+  bool HelpDocumentPresent(const std::string& path);
   class WindowAdapter;
   class EditingForwarder;
 

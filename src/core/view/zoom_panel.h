@@ -63,6 +63,9 @@ class ZoomPanel {
   // --- view
   const ViewRecord& HomeView() const { return home_; }
   const ViewRecord& CurrentView() const { return current_; }
+  // Replaces the current view as a whole (the printout draws at a page's view and puts
+  // the screen's back afterwards); no repaint, no scroll bar or label update.
+  void SetCurrentView(const ViewRecord& view) { current_ = view; }
   const ViewRecord& PreviousView() const { return previous_; }
   bool ViewReady() const { return view_ready_; }
   std::optional<ScreenPoint> TryWorldToScreen(const WorldPoint& w) const { return ravovev::TryWorldToScreen(current_, w); }
