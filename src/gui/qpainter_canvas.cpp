@@ -63,6 +63,10 @@ int QPainterCanvas::Width() const { return painter_->device()->width(); }
 int QPainterCanvas::Height() const { return painter_->device()->height(); }
 
 void QPainterCanvas::ApplyPenAndBrush(bool fill) {
+  const bool filled = fill && !brush_.hollow;
+  if (painter_state_valid_ && pen_ == applied_pen_ && filled == applied_fill_ &&
+      (!filled || brush_ == applied_brush_))
+    return;
   QPen pen(ToQColor(pen_.colour));
   pen.setWidth(std::max(1, pen_.width));
   pen.setStyle(ToQtStyle(pen_.style));
@@ -71,7 +75,7 @@ void QPainterCanvas::ApplyPenAndBrush(bool fill) {
   pen.setCapStyle(pen_.width <= 1 ? Qt::FlatCap : Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   painter_->setPen(pen);
-  if (fill && !brush_.hollow) {
+  if (filled) {
     painter_->setBrush(QBrush(ToQColor(brush_.colour)));
   } else {
     painter_->setBrush(Qt::NoBrush);
@@ -79,6 +83,10 @@ void QPainterCanvas::ApplyPenAndBrush(bool fill) {
   // Invert: the pixel becomes NOT (pen XOR pixel); the same figure twice restores it.
   painter_->setCompositionMode(pen_.mode == PenMode::Invert ? QPainter::RasterOp_NotSourceXorDestination
                                                             : QPainter::CompositionMode_SourceOver);
+  painter_state_valid_ = true;
+  applied_pen_ = pen_;
+  applied_fill_ = filled;
+  applied_brush_ = brush_;
 }
 
 void QPainterCanvas::Line(ScreenPoint a, ScreenPoint b) {
@@ -107,6 +115,7 @@ void QPainterCanvas::Rectangle(ScreenPoint p1, ScreenPoint p2) {
 }
 
 void QPainterCanvas::SetPixel(ScreenPoint p, Colour colour) {
+  painter_state_valid_ = false;
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   QPen pen(ToQColor(colour));
   pen.setWidth(1);
@@ -122,9 +131,25 @@ QFont QPainterCanvas::MakeFont() const {
   return font;
 }
 
+const QFont& QPainterCanvas::CurrentFont() {
+  if (!font_key_ || !(*font_key_ == font_)) {
+    font_cache_ = MakeFont();
+    metrics_cache_.emplace(font_cache_, painter_->device());
+    font_key_ = font_;
+  }
+  return font_cache_;
+}
+
+const QFontMetrics& QPainterCanvas::CurrentMetrics() {
+  CurrentFont();
+  return *metrics_cache_;
+}
+
+// Pen, brush and mode are changed inside save/restore only, so the painter state that
+// ApplyPenAndBrush recorded still holds afterwards.
 void QPainterCanvas::Text(ScreenPoint p, const std::string& text) {
-  const QFont font = MakeFont();
-  const QFontMetrics metrics(font, painter_->device());
+  const QFont& font = CurrentFont();
+  const QFontMetrics& metrics = CurrentMetrics();
   const QString qtext = ToQString(text);
   painter_->save();
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -141,13 +166,14 @@ void QPainterCanvas::Text(ScreenPoint p, const std::string& text) {
 }
 
 int QPainterCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(MakeFont(), painter_->device()).horizontalAdvance(ToQString(text));
+  return CurrentMetrics().horizontalAdvance(ToQString(text));
 }
 
 // The font height itself, as every surface measures it (the recording canvas too).
 int QPainterCanvas::TextHeight(const std::string&) { return std::max(1, font_.height); }
 
 void QPainterCanvas::Clear(Colour colour) {
+  painter_state_valid_ = false;
   painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_->fillRect(QRect(0, 0, Width(), Height()), ToQColor(colour));
 }

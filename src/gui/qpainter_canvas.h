@@ -3,8 +3,10 @@
 // widget, the printer. Drawing is pixel-exact (no antialiasing) so that inverting
 // figures drawn twice leave the surface exactly as it was.
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "view/canvas.h"
 
@@ -42,18 +44,39 @@ class QPainterCanvas : public Canvas {
   int TextHeight(const std::string& text) override;
   void Clear(Colour colour) override;
 
-  QPainter& Painter() { return *painter_; }
+  // The painter itself. Whoever takes it may change its state, so the canvas sets pen,
+  // brush and mode afresh before its next figure.
+  QPainter& Painter() {
+    painter_state_valid_ = false;
+    return *painter_;
+  }
 
  private:
-  // Puts pen, brush and mode of the canvas onto the painter before a figure.
+  // Puts pen, brush and mode of the canvas onto the painter before a figure; skipped
+  // when the painter already holds them (a junction draws thousands of figures with a
+  // handful of pens, and each QPainter state change costs more than the figure).
   void ApplyPenAndBrush(bool fill);
   QFont MakeFont() const;
+  // The font of the canvas and its metrics on this device, made again only when the
+  // font changed (every element number would otherwise build both twice).
+  const QFont& CurrentFont();
+  const QFontMetrics& CurrentMetrics();
 
   std::unique_ptr<QPainter> own_painter_;
   QPainter* painter_;
   Pen pen_;
   Brush brush_;
   Font font_;
+
+  // What ApplyPenAndBrush last put on the painter.
+  bool painter_state_valid_ = false;
+  Pen applied_pen_;
+  bool applied_fill_ = false;
+  Brush applied_brush_;
+  // The font and metrics made for font_key_.
+  std::optional<Font> font_key_;
+  QFont font_cache_;
+  std::optional<QFontMetrics> metrics_cache_;
 };
 
 }  // namespace ravovev::gui
