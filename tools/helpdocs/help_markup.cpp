@@ -118,9 +118,9 @@ HelpText ParseHelpText(std::string_view utf8) {
       if (end == std::string_view::npos)
         throw std::runtime_error("line " + std::to_string(line_number) +
                                  ": image without ]");
-      std::istringstream spec(std::string(line.substr(7, end - 7)));
+      std::istringstream image_fields(std::string(line.substr(7, end - 7)));
       std::string file, width;
-      spec >> file >> width;
+      image_fields >> file >> width;
       if (file.empty())
         throw std::runtime_error("line " + std::to_string(line_number) +
                                  ": image without a file");

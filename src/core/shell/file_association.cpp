@@ -178,7 +178,8 @@ bool InstalledSystemWide(const std::string& program_path) {
 
 std::string UserDataHome() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  // The base directory specification ignores relative paths.
+  // A relative XDG_DATA_HOME is ignored, as desktop tools ignore it, so the files land
+  // where the file manager looks for them.
   if (xdg && xdg[0] == '/') {
     std::string dir(xdg);
     if (dir.back() != '/') dir += '/';
