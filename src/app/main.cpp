@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -72,10 +71,6 @@ int main(int argc, char** argv) {
     // A broken installation (catalogue or translation tables missing).
     QMessageBox::critical(nullptr, "RavoVEV", ravovev::gui::ToQString(e.what()));
     return 1;
-  }
-  if (!args.screenshot.isEmpty()) {
-    // No window manager maximises the window under a virtual X server: fill the screen.
-    window->setGeometry(QApplication::primaryScreen()->availableGeometry());
   }
   window->showMaximized();
   // The model starts once the window is on the screen: the start page is placed on the

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -84,7 +85,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
     return NameDialog::Ask(options_.program_dir, initial, app_->Main().Settings().ReadInt(settings::kLang), this);
   });
   translatable_->Invalidate();
-  if (options.remember_geometry) RestoreGeometry();
+  // Without geometry of an earlier run the window starts as large as the screen, so it
+  // fills the screen even where no window manager maximises it (a virtual X server).
+  if (!options.remember_geometry || !RestoreGeometry()) setGeometry(QApplication::primaryScreen()->availableGeometry());
 
   // Keys and wheel go through one filter on the window's QWindow, which sees each event
   // exactly once (a filter on the widgets sees a wheel notch once per propagation step).
@@ -201,7 +204,8 @@ void MainWindow::BuildCentre() {
   centre_->addWidget(right_);
   centre_->setStretchFactor(0, 0);
   centre_->setStretchFactor(1, 1);
-  centre_->setSizes({300, 1000});
+  // Wide enough for the longest product names of the tree with their icons.
+  centre_->setSizes({380, 1000});
   right_->setSizes({600, 110, 200});
   setCentralWidget(centre_);
 
@@ -389,13 +393,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void MainWindow::RestoreGeometry() {
+bool MainWindow::RestoreGeometry() {
   QSettings settings;
+  if (!settings.contains("window/geometry")) return false;
   restoreGeometry(settings.value("window/geometry").toByteArray());
   restoreState(settings.value("window/state").toByteArray());
   centre_->restoreState(settings.value("window/splitCentre").toByteArray());
   left_->restoreState(settings.value("window/splitLeft").toByteArray());
   right_->restoreState(settings.value("window/splitRight").toByteArray());
+  return true;
 }
 
 void MainWindow::SaveGeometry() {

@@ -104,7 +104,8 @@ class MainWindow : public QMainWindow {
   void RenewLanguageNames(int language);
   void PlaceRotationBar();
   PlatformServices MakePlatformServices();
-  void RestoreGeometry();
+  // False when no earlier run saved a geometry.
+  bool RestoreGeometry();
   void SaveGeometry();
   void AfterLanguageWalk();
 
