@@ -30,8 +30,6 @@ LAYERS = [
     ["app"],
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
-# Forwarding headers kept while code outside the core moves to a header's new place.
-ALLOWED = {("shell/application.h", "app")}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_0-9]+)/[^"]+"', re.M)
 
 
@@ -55,8 +53,6 @@ def main(root):
             for match in INCLUDE.finditer(text):
                 target = match.group(1)
                 if target not in RANK:
-                    continue
-                if (os.path.join(rel, name).replace(os.sep, "/"), target) in ALLOWED:
                     continue
                 if RANK[target] > RANK[folder]:
                     line = text.count("\n", 0, match.start()) + 1

@@ -8,7 +8,7 @@
 #include "qimage_junction_picture.h"
 #include "qprinter_output.h"
 #include "qt_ui_port.h"
-#include "shell/application.h"
+#include "app/application.h"
 
 namespace ravovev::gui {
 

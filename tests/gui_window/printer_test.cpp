@@ -15,7 +15,7 @@
 
 #include "qpainter_canvas.h"
 #include "qprinter_output.h"
-#include "shell/application.h"
+#include "app/application.h"
 #include "shell/quiet_ui_port.h"
 #include "util/codepage.h"
 
