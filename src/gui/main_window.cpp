@@ -267,7 +267,8 @@ void MainWindow::Sync() {
   tree_->Sync();
   selection_->Sync();
   zoom_->Sync();
-  if (rotation_bar_) rotation_bar_->Sync(zoom_);
+  // Only its visibility: the window places it at the "drehen" button below.
+  if (rotation_bar_) rotation_bar_->Sync(nullptr);
   junctions_->Sync();
   elements_->Sync();
 

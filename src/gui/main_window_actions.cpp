@@ -15,7 +15,6 @@
 #include "junction/connection_table.h"
 #include "junction_list_widget.h"
 #include "main_window.h"
-#include "name_dialog.h"
 #include "outputs/picture_export.h"
 #include "outputs/pdf_print.h"
 #include "outputs/tender_texts.h"
@@ -28,7 +27,6 @@
 #include "selection_panel_widget.h"
 #include "app/application.h"
 #include "start_page.h"
-#include "util/settings_table.h"
 #include "zoom_panel_widget.h"
 
 namespace ravovev::gui {
@@ -260,10 +258,6 @@ void MainWindow::ConnectParts() {
   // Dragging the preview picture or a tree node hands the mouse to the drawing surface.
   selection_->SetInsertDropTarget(zoom_->Surface());
   tree_->SetInsertDropTarget(zoom_->Surface());
-  // The naming dialog speaks the language stored in tixcad.ini, read on every show.
-  ui_->SetNameDialog([this](const std::string& initial) {
-    return NameDialog::Ask(options_.program_dir, initial, app_->Main().Settings().ReadInt(settings::kLang), this);
-  });
   connect(start_page_, &StartPage::languageChosen, this, [this, &main](int language) {
     Run([&] { main.SwitchLanguage(language); });
     AfterLanguageWalk();

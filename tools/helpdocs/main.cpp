@@ -11,12 +11,11 @@
 #include <QString>
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "help_layout.h"
 #include "help_markup.h"
+#include "util/text_file.h"
 
 namespace {
 
@@ -24,12 +23,10 @@ constexpr int kMaxPictureWidth = 1400;
 constexpr int kJpegQuality = 88;
 
 std::string ReadFile(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::string bytes;
+  if (!ravovev::ReadFileBytes(path, bytes))
     throw std::runtime_error("cannot read " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return bytes;
 }
 
 helpdocs::LoadedImage LoadImage(const std::string &folder,

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "grid/grid_operations.h"
 #include "i18n/language_table.h"
@@ -102,7 +103,7 @@ void Application::WatchChanges() {
     d.Add(list.Selected()).Add(list.Enabled());
   });
   changes_.Watch(Aspect::Elements, [this](Digest& d) {
-    for (const ElementRow& row : planner_->Elements()) {
+    for (const ElementRow& row : std::as_const(planner_->Elements())) {
       d.Add(row.number);
       for (int f = 0; f < kElementFieldCount; ++f) d.Add(row.Field(static_cast<ElementField>(f)));
     }
@@ -206,7 +207,7 @@ void Application::SelectElementRow(int index) {
   p.SetSelectedElement(index);
   if (!p.Interactive() || p.SelectedElement() < 0) return;
   ui_.Repaint();
-  const ElementRow& row = p.Elements()[static_cast<std::size_t>(p.SelectedElement())];
+  const ElementRow& row = std::as_const(p.Elements())[static_cast<std::size_t>(p.SelectedElement())];
   const std::optional<std::size_t> start = stores_.Elements().FindSection(row.name);
   if (!start) return;
   const std::string picture = stores_.Elements().PreviewPicture(*start);

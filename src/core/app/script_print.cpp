@@ -9,13 +9,13 @@
 
 namespace ravovev {
 
-namespace {
-
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) text += (i ? " | " : "") + Cp1252ToUtf8(items[i]);
   return text;
 }
+
+namespace {
 
 std::string ViewText(const ViewRecord& v) {
   char text[256];

@@ -14,6 +14,9 @@ class Application;
 // The `print` lines of NAME; ScriptUsageError for an unknown name.
 std::vector<std::string> ScriptPrintLines(Application& app, const std::string& name);
 
+// The entries of a list as UTF-8, divided by " | " (the combo box lists of the transcript).
+std::string Joined(const std::vector<std::string>& items);
+
 // The lines of a table as tab-separated UTF-8 text. `junction` (0-based) is loaded
 // first when given. ScriptUsageError for an unknown name or junction index.
 std::vector<std::string> ScriptTableLines(Application& app, const std::string& name, std::optional<int> junction);

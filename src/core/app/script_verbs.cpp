@@ -1,10 +1,12 @@
 #include "app/script_verbs.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/application.h"
 #include "util/codepage.h"
 #include "util/separated_text.h"
+#include "app/script_print.h"
 
 namespace ravovev {
 
@@ -31,12 +33,6 @@ std::string Trim(const std::string& text) {
 
 void NeedArgs(const std::vector<std::string>& args, std::size_t min, std::size_t max, const std::string& usage) {
   if (args.size() < min || args.size() > max) throw ScriptUsageError("usage: " + usage);
-}
-
-std::string Joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) text += (i ? " | " : "") + Cp1252ToUtf8(items[i]);
-  return text;
 }
 
 int IndexOf(const std::vector<std::string>& items, const std::string& text, const std::string& what) {
@@ -91,7 +87,7 @@ void MouseVerb(const std::string& verb, const std::vector<std::string>& args, Ap
   if (verb == "drag") {
     NeedArgs(args, 3, 3, "drag N X Y");
     const int row = ElementRowOf(app, args[0]);
-    const std::string& position = app.Main().Elements()[static_cast<std::size_t>(row)].position;
+    const std::string& position = std::as_const(app.Main().Elements())[static_cast<std::size_t>(row)].position;
     const ScreenPoint from = Screen(app, GetField(position, ',', 1), GetField(position, ',', 2));
     const ScreenPoint to = Screen(app, args[1], args[2]);
     driver.Drag(row, from, to);

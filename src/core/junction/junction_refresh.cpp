@@ -102,14 +102,4 @@ void RefreshJunction(ElementTable& table, const SymbolBlocks& blocks, Connection
   }
 }
 
-WorldBox SymbolsExtent(const RefreshedJunction& refreshed) {
-  WorldBox box;
-  for (const ElementPlacement& e : refreshed.elements) {
-    if (!e.extent.set) continue;
-    box.Extend(e.extent.minX, e.extent.minY, 0);
-    box.Extend(e.extent.maxX, e.extent.maxY, 0);
-  }
-  return box;
-}
-
 }  // namespace ravovev

@@ -71,9 +71,6 @@ ElementPlacement PlaceElementRow(ElementRow& row, const SymbolBlocks& blocks);
 void RefreshJunction(ElementTable& table, const SymbolBlocks& blocks, ConnectionTable& conn,
                      RefreshedJunction& refreshed);
 
-// The world extent of the junction's symbols, none when no symbol has geometry.
-WorldBox SymbolsExtent(const RefreshedJunction& refreshed);
-
 // The junction's element table, its connection point table and its refreshed tables
 // together: commands refresh through it, renderers read through it.
 class JunctionRefresher {
