@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+
+#include "util/text_file.h"
 
 namespace ravovev {
 
@@ -15,15 +18,19 @@ std::string CannotCreateFile(const std::string& path, int error_number) {
 }
 
 AtomicOutputFile::AtomicOutputFile(std::string path) : path_(std::move(path)) {
-  const std::size_t slash = path_.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  std::string pattern = folder + "." + name + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
+  // The temporary is named as every atomic write of this program names it, so a later
+  // write of the same document removes what a killed print left behind.
+  RemoveStaleTemporaries(path_);
+  std::random_device random;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    temporary_ = TemporaryPathFor(path_, random());
+    fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) throw OutputFileError(CannotCreateFile(path_, errno));
-  temporary_ = pattern;
-  // mkstemp makes the file private: a replaced file keeps its permissions, a new one
-  // gets the usual ones.
+  // The temporary starts private: a replaced file keeps its permissions, a new one gets
+  // the usual ones.
   struct stat old {};
   if (::stat(path_.c_str(), &old) == 0) {
     fchmod(fd, old.st_mode & 07777);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +71,18 @@ TEST(AtomicOutputFile, ErrorsNameTheSystemsReason) {
     EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + (dir / "taken.pdf").string() + "\". Is a directory");
   }
   EXPECT_EQ(FolderContents(dir), std::vector<std::string>{"taken.pdf"}) << "no temporary file is left";
+}
+
+TEST(AtomicOutputFile, RemovesWhatAKilledWriteOfTheSameDocumentLeftBehind) {
+  const std::filesystem::path dir = test::MakeScratchDir("atomic_output_stale");
+  const std::filesystem::path stale = dir / ".netz.pdf.tmp123456";
+  test::WriteBytes(stale.string(), "half a print");
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::filesystem::path other = dir / ".plan.pdf.tmp654321";
+  test::WriteBytes(other.string(), "another document's");
+  std::filesystem::last_write_time(other, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  WriteOutputFile((dir / "netz.pdf").string(), "print");
+  EXPECT_EQ(FolderContents(dir), (std::vector<std::string>{".plan.pdf.tmp654321", "netz.pdf"}));
 }
 
 }  // namespace
