@@ -270,7 +270,17 @@ void MainWindow::ConnectParts() {
   connect(start_page_, &StartPage::dataConfirmed, this, [this] { ConfirmProjectData(); });
 }
 
-void MainWindow::PartChanged() { Sync(); }
+void MainWindow::PartChanged() {
+  // The part's widget may show what the user chose even where the core kept its own
+  // state (a refused choice): mirror that part back whether or not the core changed.
+  const QObject* part = sender();
+  ChangeSet touched;
+  if (part == tree_) touched = {Aspect::Tree, Aspect::Selection};
+  if (part == selection_ || part == rotation_bar_) touched = {Aspect::Selection};
+  if (part == junctions_) touched = {Aspect::Junctions};
+  if (part == elements_) touched = {Aspect::Elements};
+  Sync(touched);
+}
 
 
 void MainWindow::ConfirmProjectData() {
