@@ -92,7 +92,7 @@ QIcon JunctionListWidget::EntryIcon(int icon_index) const {
 }
 
 void JunctionListWidget::Command(const std::function<void()>& command) {
-  RunCoreCommand(this, command);
+  RunCoreCommand(app_, command);
   Sync();
   emit coreChanged();
 }

@@ -75,12 +75,12 @@ ProductTreeWidget::ProductTreeWidget(Application& app, QWidget* parent) : QWidge
                             if (!tree_->isEnabled() || !app_.Selection().InsertEnabled() ||
                                 !app_.Main().Window().commands_enabled)
                               return false;
-                            RunCoreCommand(this, [this] { app_.Edit([](JunctionEditor& e) { e.BeginInsert(); }); });
+                            RunCoreCommand(app_, [this] { app_.Edit([](JunctionEditor& e) { e.BeginInsert(); }); });
                             emit coreChanged();
                             return app_.Main().InsertPending();
                           },
                           [this] {
-                            RunCoreCommand(this, [this] { app_.Edit([](JunctionEditor& e) { e.CancelInsert(); }); });
+                            RunCoreCommand(app_, [this] { app_.Edit([](JunctionEditor& e) { e.CancelInsert(); }); });
                             emit coreChanged();
                           },
                           {}},
@@ -162,7 +162,7 @@ int ProductTreeWidget::IndexOf(QTreeWidgetItem* item) const {
 void ProductTreeWidget::NodeChosen(QTreeWidgetItem* item) {
   const int index = IndexOf(item);
   if (index < 0) return;
-  RunCoreCommand(this, [&] {
+  RunCoreCommand(app_, [&] {
     app_.Stores().Tree().Select(static_cast<std::size_t>(index));
     app_.Selection().SelectElement();
   });

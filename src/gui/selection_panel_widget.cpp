@@ -144,7 +144,7 @@ void SelectionPanelWidget::Connect() {
 }
 
 void SelectionPanelWidget::Command(const std::function<void()>& command) {
-  RunCoreCommand(this, command);
+  RunCoreCommand(app_, command);
   Sync();
   emit coreChanged();
 }
