@@ -11,6 +11,7 @@
 #include "catalogue/product_tree.h"
 #include "insert_drag.h"
 #include "part_support.h"
+#include "program_icons.h"
 #include "qt_text.h"
 #include "app/application.h"
 #include "text_filter.h"
@@ -23,9 +24,7 @@ constexpr int kIconSize = 32;
 constexpr int kIndent = 35;
 
 QIcon TreeIcon(const std::string& program_dir, int index) {
-  const QString file =
-      QString::fromStdString(program_dir) + QStringLiteral("resources/icons/tree_%1.png").arg(index, 2, 10, QChar('0'));
-  return QIcon(file);
+  return ProgramIcon(program_dir, QStringLiteral("tree_%1").arg(index, 2, 10, QChar('0')));
 }
 
 }  // namespace
