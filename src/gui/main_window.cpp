@@ -361,10 +361,8 @@ void MainWindow::RenewLanguageNames(int language) {
   // A new language was applied by the walk: renew what assistive technology reads.
   RenewAccessibleNames(this);
   const Planner& main = app_->Main();
-  const std::pair<const char*, const char*> lists[] = {
-      {"TreeView1", "@AccTree"}, {"ZoomBox", "@AccDrawing"}, {"ListView3", "@AccJunctions"}, {"ListView1", "@AccElements"}};
-  for (const auto& [name, key] : lists)
-    if (auto* widget = findChild<QWidget*>(name)) widget->setAccessibleName(ToQString(main.Translate(key)));
+  // The side parts name their own lists; the drawing panel is the window's.
+  zoom_->setAccessibleName(ToQString(main.Translate("@AccDrawing")));
 }
 
 void MainWindow::AfterLanguageWalk() {
