@@ -1,19 +1,25 @@
 #include "part_support.h"
 
-#include <QMessageBox>
+#include "qt_ui_port.h"
+
 #include <QWidget>
 #include <exception>
 
+#include "app/application.h"
 #include "qt_text.h"
 
 namespace ravovev::gui {
 
-bool RunCoreCommand(QWidget* parent, const std::function<void()>& command) {
+bool RunCoreCommand(Application& app, const std::function<void()>& command) {
   try {
     command();
     return true;
   } catch (const std::exception& e) {
-    QMessageBox::critical(parent ? parent->window() : nullptr, QStringLiteral("RavoVEV"), ToQString(e.what()));
+    // The window's port also counts it: a script run whose command failed ends with 2.
+    if (auto* qt = dynamic_cast<QtUiPort*>(&app.Ui()))
+      qt->ReportError(e.what());
+    else
+      app.Ui().Inform(e.what());
   }
   return false;
 }
