@@ -336,8 +336,9 @@ TEST(PdfOutputPath, BesideTheProjectOrInTheTemporaryDirectory) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PdfOutputPath(c.project, temp), c.expected) << c.project;
-    if (c.expected != (dir / "old.pdf").string())
+    if (c.expected != (dir / "old.pdf").string()) {
       EXPECT_FALSE(std::filesystem::exists(c.expected)) << "a probe file is left";
+    }
   }
   // An older print is not touched while the path is chosen.
   EXPECT_EQ(ReadBytes(dir / "old.pdf"), "an older print");
