@@ -145,7 +145,7 @@ void MainWindow::Run(const std::function<void()>& command, bool busy) {
     } catch (const std::exception& e) {
       if (busy) QApplication::restoreOverrideCursor();
       busy = false;
-      ui_->Inform(e.what());
+      ui_->ReportError(e.what());
     }
   }
   if (busy) QApplication::restoreOverrideCursor();
@@ -221,7 +221,7 @@ void MainWindow::BuildCentre() {
     QtUiPort::CoreCall mark(*ui_);
     call();
   };
-  auto inform = [this](const QString& message) { ui_->Inform(FromQString(message)); };
+  auto inform = [this](const QString& message) { ui_->ReportError(FromQString(message)); };
   zoom_->SetCoreCallScope(scope);
   connect(zoom_, &ZoomPanelWidget::coreFailed, this, inform);
   rotation_bar_ = new RotationBar(*app_, this);
