@@ -14,7 +14,7 @@
 #include "bitmap_image.h"
 #include "catalogue/selection_panel.h"
 #include "insert_drag.h"
-#include "part_icons.h"
+#include "program_icons.h"
 #include "part_support.h"
 #include "qt_text.h"
 #include "app/application.h"
@@ -73,7 +73,7 @@ void SelectionPanelWidget::Build() {
   Button1_->setObjectName("Button1");
   BitBtn4_ = new QToolButton(this);
   BitBtn4_->setObjectName("BitBtn4");
-  BitBtn4_->setIcon(PartIcon(app_.ProgramDir(), "BitBtn4"));
+  BitBtn4_->setIcon(ProgramIcon(app_.ProgramDir(), "BitBtn4"));
   BitBtn4_->setIconSize(QSize(24, 24));
 
   Image2_ = new QLabel(this);
@@ -144,7 +144,7 @@ void SelectionPanelWidget::Connect() {
 }
 
 void SelectionPanelWidget::Command(const std::function<void()>& command) {
-  RunCoreCommand(this, command);
+  RunCoreCommand(app_, command);
   Sync();
   emit coreChanged();
 }
@@ -242,17 +242,11 @@ void SelectionPanelWidget::SyncPreview() {
 }
 
 void SelectionPanelWidget::SyncAccessibleNames() {
-  const int language = app_.Main().ActiveLanguage();
   FollowCaption(Button1_, Button1_->text());
-  // The picture button has no caption: its hint names it, ours unless the translation
-  // table gives one.
-  const QString hint = ByLanguage(language, "Vierteldrehung", "Quarter turn");
-  if (BitBtn4_->toolTip().isEmpty() || BitBtn4_->toolTip() == own_hint_) {
-    BitBtn4_->setToolTip(hint);
-    own_hint_ = hint;
-  }
-  FollowCaption(BitBtn4_, BitBtn4_->toolTip());
-  FollowCaption(Image2_, QString(), ByLanguage(language, "Vorschau", "Preview"));
+  // The picture button has no caption: its hint names it (the window's translation walk
+  // writes the hint; a panel on its own has none).
+  FollowCaption(BitBtn4_, BitBtn4_->toolTip(), ToQString(app_.Main().Translate("@AccQuarterTurn")));
+  FollowCaption(Image2_, QString(), ToQString(app_.Main().Translate("@AccPreview")));
 }
 
 }  // namespace ravovev::gui
