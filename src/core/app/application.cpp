@@ -63,10 +63,11 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   // The editor works on the Planner's own element table, selection, interactive flag
   // and undo list, and is the drawing panel's editing side.
   editor_window_ = std::make_unique<EditorWindow>(*this);
+  editor_surface_ = std::make_unique<PanelEditorSurface>(panel, drawing_, blocks_);
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), planner_->Session(), conn_, *junction_, analysis_, drawing_, blocks_,
+      EditorContext{planner_->Elements(), planner_->Session(), conn_, *junction_, analysis_, blocks_,
                     stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
-      panel, ui_, ui_, *editor_window_);
+      *editor_surface_, ui_, ui_, *editor_window_);
   planner_->SetEditing(editor_.get());
   WatchChanges();
 }

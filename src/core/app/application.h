@@ -27,6 +27,7 @@
 #include "view/drawing_state.h"
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
+#include "view/panel_editor_surface.h"
 #include "view/recording_canvas.h"
 
 namespace ravovev {
@@ -178,6 +179,7 @@ class Application : private OpenDnSource, private ViewFitter {
   // The junction editor and what it asks of the main window.
   std::function<bool(RotationChoice&)> rotation_dialog_;
   std::unique_ptr<EditorWindow> editor_window_;
+  std::unique_ptr<PanelEditorSurface> editor_surface_;  // the editor's previews and insert mode on the panel
   std::unique_ptr<JunctionEditor> editor_;
 };
 

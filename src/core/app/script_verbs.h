@@ -19,7 +19,7 @@
 #include "junction/editor_port.h"
 #include "shell/project_lines.h"
 #include "shell/ui_port.h"
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 

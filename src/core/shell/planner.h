@@ -23,7 +23,7 @@
 #include "shell/ui_port.h"
 #include "junction/edit_session.h"
 #include "util/settings_table.h"
-#include "view/editing_operations.h"
+#include "junction/editing_operations.h"
 #include "view/view_commands.h"
 #include "view/zoom_panel.h"
 #include "util/timers.h"
