@@ -1,7 +1,6 @@
 #include "element_list_widget.h"
 
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -71,7 +70,7 @@ ElementListWidget::ElementListWidget(Application& app, QWidget* parent) : QTreeW
 
 void ElementListWidget::RowSelected(int index) {
   // The core repaints with the element highlighted and shows its preview picture.
-  RunCoreCommand(this, [&] { app_.SelectElementRow(index); });
+  RunCoreCommand(app_, [&] { app_.SelectElementRow(index); });
   emit coreChanged();
 }
 
@@ -117,13 +116,6 @@ void ElementListWidget::SyncSelection() {
     want->setSelected(true);
     scrollToItem(want);
   }
-}
-
-void ElementListWidget::WriteConnectionDump() {
-  std::string message;
-  if (!RunCoreCommand(this, [&] { message = WriteConnectionDumpFile(app_, app_.Main().Settings().temp_dir); }))
-    return;
-  QMessageBox::information(window(), QStringLiteral("RavoVEV"), ToQString(message));
 }
 
 }  // namespace ravovev::gui

@@ -31,10 +31,6 @@ class ElementListWidget : public QTreeWidget {
   // core call, mouse event, key and timer; cheap when nothing changed.
   void Sync();
 
-  // The menu command "Kiiras": the dump into the program's temporary directory, then a
-  // message saying how many entries were written and where.
-  void WriteConnectionDump();
-
  signals:
   // Emitted after this part called a command of the core, so the main window mirrors
   // the whole model again.

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "part_icons.h"
+#include "program_icons.h"
 #include "part_support.h"
 #include "qt_text.h"
 #include "app/application.h"
@@ -38,12 +38,12 @@ QToolButton* MakeButton(const char* name, const QString& text, const QIcon& icon
 JunctionListWidget::JunctionListWidget(Application& app, QWidget* parent) : QWidget(parent), app_(app) {
   setObjectName("pnlJunctions");
   const std::string& dir = app_.ProgramDir();
-  complete_ = PartIcon(dir, "junction_complete");
-  incomplete_ = PartIcon(dir, "junction_incomplete");
+  complete_ = ProgramIcon(dir, "junction_complete");
+  incomplete_ = ProgramIcon(dir, "junction_incomplete");
   // German captions until the translation walk writes those of the active language.
-  Button2_ = MakeButton("Button2", QStringLiteral("Neuer Punkt"), PartIcon(dir, "Button2"), this);
-  BitBtn3_ = MakeButton("BitBtn3", QStringLiteral("Kopieren P."), PartIcon(dir, "BitBtn3"), this);
-  BitBtn5_ = MakeButton("BitBtn5", QStringLiteral("Entfernen P."), PartIcon(dir, "BitBtn5"), this);
+  Button2_ = MakeButton("Button2", QStringLiteral("Neuer Punkt"), ProgramIcon(dir, "actNewJunction"), this);
+  BitBtn3_ = MakeButton("BitBtn3", QStringLiteral("Kopieren P."), ProgramIcon(dir, "BitBtn3"), this);
+  BitBtn5_ = MakeButton("BitBtn5", QStringLiteral("Entfernen P."), ProgramIcon(dir, "actDeleteJunction"), this);
 
   list_ = new QListWidget(this);
   list_->setObjectName("ListView3");
@@ -92,7 +92,7 @@ QIcon JunctionListWidget::EntryIcon(int icon_index) const {
 }
 
 void JunctionListWidget::Command(const std::function<void()>& command) {
-  RunCoreCommand(this, command);
+  RunCoreCommand(app_, command);
   Sync();
   emit coreChanged();
 }

@@ -267,19 +267,23 @@ void MainWindow::PlaceStartPage() {
 
 // ---------------------------------------------------------------- mirroring
 
-void MainWindow::Sync() {
+void MainWindow::Sync(ChangeSet also) {
   if (!app_) return;
+  // The lists are the costly part (thousands of element rows, hundreds of tree nodes):
+  // they are rebuilt only when their part of the core's state changed.
+  ChangeSet changed = app_->TakeChanges();
+  changed |= also;
   Planner& main = app_->Main();
   setWindowTitle(ToQString(main.Caption()));
   SyncCommands();
   SyncDisplayButtons();
-  tree_->Sync();
-  selection_->Sync();
+  if (changed.Has(Aspect::Tree) || changed.Has(Aspect::Selection)) tree_->Sync();
+  if (changed.Has(Aspect::Selection)) selection_->Sync();
   zoom_->Sync();
   // Only its visibility: the window places it at the "drehen" button below.
   if (rotation_bar_) rotation_bar_->Sync(nullptr);
-  junctions_->Sync();
-  elements_->Sync();
+  if (changed.Has(Aspect::Junctions)) junctions_->Sync();
+  if (changed.Has(Aspect::Elements)) elements_->Sync();
 
   const WindowState& w = main.Window();
   tree_->setEnabled(w.tree_enabled);
@@ -381,7 +385,7 @@ void MainWindow::AfterLanguageWalk() {
   // The walk ran again (also for the language already shown): renew what assistive
   // technology reads.
   header_language_ = -1;
-  Sync();
+  Sync(ChangeSet::All());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

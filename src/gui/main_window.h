@@ -19,6 +19,7 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 
+#include "shell/change_notices.h"
 #include "shell/platform_services.h"
 #include "shell/recent_projects.h"
 
@@ -73,8 +74,10 @@ class MainWindow : public QMainWindow {
   void PrintCurrentJunction();
   void SaveJunctionPicture();
 
-  // Mirrors the core's state into every control.
-  void Sync();
+  // Mirrors the core's state into the controls: the window's own commands, buttons and
+  // panels every time, the lists only when the core reports them changed (or `also`
+  // names them: the list the user just touched may show a choice the core refused).
+  void Sync(ChangeSet also = {});
   // Runs a command of the core: timers wait meanwhile, an error is shown as a message,
   // and the window is mirrored afterwards. `busy` shows the busy cursor throughout.
   void Run(const std::function<void()>& command, bool busy = false);
@@ -86,7 +89,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
-  // A part called the core: mirror everything.
+  // A part called the core: mirror what changed, and that part itself.
   void PartChanged();
 
  private:

@@ -12,6 +12,7 @@
 
 #include "about_box.h"
 #include "element_list_widget.h"
+#include "program_icons.h"
 #include "junction/connection_table.h"
 #include "junction_list_widget.h"
 #include "main_window.h"
@@ -49,8 +50,7 @@ QAction* MainWindow::AddAction(const char* name, const char* caption, const char
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
   }
-  const QString icon = QString::fromStdString(options_.program_dir) + "resources/icons/" + name + ".png";
-  action->setIcon(QIcon(icon));
+  action->setIcon(ProgramIcon(options_.program_dir, name));
   // Every action lives on the window, so its shortcut works without a menu entry.
   addAction(action);
   actions_[name] = action;
@@ -136,7 +136,7 @@ QToolButton* MainWindow::AddToolButton(const char* name, const char* hint, bool 
   button->setToolTip(QString::fromUtf8(hint));
   button->setCheckable(checkable);
   button->setAutoRaise(true);
-  button->setIcon(QIcon(QString::fromStdString(options_.program_dir) + "resources/icons/" + name + ".png"));
+  button->setIcon(ProgramIcon(options_.program_dir, name));
   toolbar_->addWidget(button);
   return button;
 }
@@ -275,7 +275,17 @@ void MainWindow::ConnectParts() {
   connect(start_page_, &StartPage::dataConfirmed, this, [this] { ConfirmProjectData(); });
 }
 
-void MainWindow::PartChanged() { Sync(); }
+void MainWindow::PartChanged() {
+  // The part's widget may show what the user chose even where the core kept its own
+  // state (a refused choice): mirror that part back whether or not the core changed.
+  const QObject* part = sender();
+  ChangeSet touched;
+  if (part == tree_) touched = {Aspect::Tree, Aspect::Selection};
+  if (part == selection_ || part == rotation_bar_) touched = {Aspect::Selection};
+  if (part == junctions_) touched = {Aspect::Junctions};
+  if (part == elements_) touched = {Aspect::Elements};
+  Sync(touched);
+}
 
 
 void MainWindow::ConfirmProjectData() {

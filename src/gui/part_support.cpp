@@ -1,19 +1,19 @@
 #include "part_support.h"
 
-#include <QMessageBox>
 #include <QWidget>
 #include <exception>
 
+#include "app/application.h"
 #include "qt_text.h"
 
 namespace ravovev::gui {
 
-bool RunCoreCommand(QWidget* parent, const std::function<void()>& command) {
+bool RunCoreCommand(Application& app, const std::function<void()>& command) {
   try {
     command();
     return true;
   } catch (const std::exception& e) {
-    QMessageBox::critical(parent ? parent->window() : nullptr, QStringLiteral("RavoVEV"), ToQString(e.what()));
+    app.Ui().Inform(e.what());
   }
   return false;
 }

@@ -7,12 +7,16 @@
 
 class QWidget;
 
+namespace ravovev {
+class Application;
+}
+
 namespace ravovev::gui {
 
 // Runs a command of the core. An exception it raises carries a message for the user:
-// it is shown in a message box captioned "RavoVEV" over `parent`'s window. Returns
-// false when the command failed.
-bool RunCoreCommand(QWidget* parent, const std::function<void()>& command);
+// it goes to the application's UI port like every other message (a box in the window,
+// a transcript line in script mode). Returns false when the command failed.
+bool RunCoreCommand(Application& app, const std::function<void()>& command);
 
 // The text of a language (0 German, any other English).
 inline QString ByLanguage(int language, const char* german, const char* english) {

@@ -9,7 +9,7 @@ namespace ravovev {
 class JunctionPicture;
 class Planner;
 class UiPort;
-} // namespace ravovev
+}  // namespace ravovev
 
 namespace ravovev::gui {
 
@@ -18,11 +18,10 @@ namespace ravovev::gui {
 // nothing when the dialog was cancelled. The view shows the whole junction
 // afterwards, as after the picture export. Raises std::runtime_error ("Cannot
 // create file "<path>".") when the file cannot be written.
-std::optional<std::string> SavePictureAs(Planner &planner, UiPort &ui,
-                                         JunctionPicture &picture);
+std::optional<std::string> SavePictureAs(Planner &planner, UiPort &ui, JunctionPicture &picture);
 
 // The format a path is written in: "JPG" for .jpg and .jpeg (any case), else
 // "PNG".
 const char *PictureFormatOf(const std::string &path);
 
-} // namespace ravovev::gui
+}  // namespace ravovev::gui

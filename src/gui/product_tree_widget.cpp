@@ -11,6 +11,7 @@
 #include "catalogue/product_tree.h"
 #include "insert_drag.h"
 #include "part_support.h"
+#include "program_icons.h"
 #include "qt_text.h"
 #include "app/application.h"
 #include "text_filter.h"
@@ -23,9 +24,7 @@ constexpr int kIconSize = 32;
 constexpr int kIndent = 35;
 
 QIcon TreeIcon(const std::string& program_dir, int index) {
-  const QString file =
-      QString::fromStdString(program_dir) + QStringLiteral("resources/icons/tree_%1.png").arg(index, 2, 10, QChar('0'));
-  return QIcon(file);
+  return ProgramIcon(program_dir, QStringLiteral("tree_%1").arg(index, 2, 10, QChar('0')));
 }
 
 }  // namespace
@@ -75,12 +74,12 @@ ProductTreeWidget::ProductTreeWidget(Application& app, QWidget* parent) : QWidge
                             if (!tree_->isEnabled() || !app_.Selection().InsertEnabled() ||
                                 !app_.Main().Window().commands_enabled)
                               return false;
-                            RunCoreCommand(this, [this] { app_.Edit([](JunctionEditor& e) { e.BeginInsert(); }); });
+                            RunCoreCommand(app_, [this] { app_.Edit([](JunctionEditor& e) { e.BeginInsert(); }); });
                             emit coreChanged();
                             return app_.Main().InsertPending();
                           },
                           [this] {
-                            RunCoreCommand(this, [this] { app_.Edit([](JunctionEditor& e) { e.CancelInsert(); }); });
+                            RunCoreCommand(app_, [this] { app_.Edit([](JunctionEditor& e) { e.CancelInsert(); }); });
                             emit coreChanged();
                           },
                           {}},
@@ -162,7 +161,7 @@ int ProductTreeWidget::IndexOf(QTreeWidgetItem* item) const {
 void ProductTreeWidget::NodeChosen(QTreeWidgetItem* item) {
   const int index = IndexOf(item);
   if (index < 0) return;
-  RunCoreCommand(this, [&] {
+  RunCoreCommand(app_, [&] {
     app_.Stores().Tree().Select(static_cast<std::size_t>(index));
     app_.Selection().SelectElement();
   });

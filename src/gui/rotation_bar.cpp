@@ -1,58 +1,16 @@
 #include "rotation_bar.h"
 
-#include <QFile>
 #include <QHBoxLayout>
-#include <QIcon>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QToolButton>
 #include <exception>
 
+#include "program_icons.h"
 #include "qt_text.h"
 #include "app/application.h"
 
 namespace ravovev::gui {
 
 namespace {
-
-// resources/icons/<name>.png when the program has it, otherwise an arc with an arrow
-// head (clockwise for minus 90, counter-clockwise for plus 90) or, for the dialog
-// button, the arc with a small angle mark.
-QIcon RotationGlyph(const std::string& program_dir, const char* name, int mode) {
-  const QString file = QString::fromStdString(program_dir) + "resources/icons/" + name + ".png";
-  if (QFile::exists(file)) return QIcon(file);
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(0x10, 0x30, 0x80);
-  p.setPen(QPen(ink, 2));
-  const QRectF circle(4, 4, 16, 16);
-  if (mode == 0) {
-    p.drawArc(circle, 0, 270 * 16);
-    p.setPen(QPen(Qt::black, 1.5));
-    p.drawLine(QPointF(12, 12), QPointF(20, 12));
-    p.drawLine(QPointF(12, 12), QPointF(17.5, 6.5));
-    return QIcon(pixmap);
-  }
-  const bool counter_clockwise = mode == 1;
-  p.drawArc(circle, 90 * 16, (counter_clockwise ? 1 : -1) * 270 * 16);
-  // Arrow head at the end of the arc.
-  QPainterPath head;
-  if (counter_clockwise) {
-    head.moveTo(20, 12);
-    head.lineTo(16.5, 8);
-    head.lineTo(23.5, 8);
-  } else {
-    head.moveTo(4, 12);
-    head.lineTo(0.5, 8);
-    head.lineTo(7.5, 8);
-  }
-  head.closeSubpath();
-  p.fillPath(head, ink);
-  return QIcon(pixmap);
-}
 
 }  // namespace
 
@@ -74,7 +32,7 @@ RotationBar::RotationBar(Application& app, QWidget* parent) : QFrame(parent), ap
 QToolButton* RotationBar::MakeButton(const char* name, int mode, const QString& hint) {
   auto* button = new QToolButton(this);
   button->setObjectName(name);
-  button->setIcon(RotationGlyph(app_.ProgramDir(), name, mode));
+  button->setIcon(ProgramIcon(app_.ProgramDir(), name));
   button->setIconSize(QSize(24, 24));
   button->setAutoRaise(true);
   button->setToolTip(hint);

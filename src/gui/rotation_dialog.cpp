@@ -10,75 +10,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "i18n/language_table.h"
-#include "i18n/multi_lang.h"
-#include "qt_text.h"
 #include "app/application.h"
+#include "dialog_texts.h"
 #include "util/settings_table.h"
-#include "util/separated_text.h"
 
 namespace ravovev::gui {
-
-namespace {
-
-// A button: its caption.
-class ButtonText : public TranslatableComponent {
- public:
-  explicit ButtonText(QPushButton* button) : button_(button) {}
-  bool HasCaption() const override { return true; }
-  void SetCaption(const std::string& text) override {
-    button_->setText(ToQString(text));
-    button_->setAccessibleName(ToQString(text));
-  }
-
- private:
-  QPushButton* button_;
-};
-
-// A group of radio buttons: its title, then one text per button.
-class RadioGroupText : public TranslatableComponent {
- public:
-  RadioGroupText(QGroupBox* box, QRadioButton* const* buttons, int count) : box_(box), buttons_(buttons), count_(count) {}
-  ComponentKind Kind() const override { return ComponentKind::RadioGroup; }
-  bool HasCaption() const override { return true; }
-  void SetCaption(const std::string& text) override { box_->setTitle(ToQString(text)); }
-  int Count(TextList list) const override { return list == TextList::Entries ? count_ : 0; }
-  void SetEntry(TextList list, int index, const std::string& text) override {
-    if (list == TextList::Entries && index >= 0 && index < count_) buttons_[index]->setText(ToQString(text));
-  }
-
- private:
-  QGroupBox* box_;
-  QRadioButton* const* buttons_;
-  int count_;
-};
-
-}  // namespace
-
-// The dialog as the translation component sees it.
-class RotationDialog::Texts : public TranslatableWindow {
- public:
-  explicit Texts(RotationDialog& d)
-      : dialog_(d),
-        ok_(d.ok_),
-        cancel_(d.cancel_),
-        direction_(d.direction_, d.directions_.data(), static_cast<int>(d.directions_.size())),
-        angle_(d.angle_, d.angles_.data(), static_cast<int>(d.angles_.size())) {}
-  void SetCaption(const std::string& text) override { dialog_.setWindowTitle(ToQString(text)); }
-  TranslatableComponent* FindComponent(const std::string& name) override {
-    const std::string key = LowerCase(name);
-    if (key == "btnok") return &ok_;
-    if (key == "btncancel") return &cancel_;
-    if (key == "rgdirection") return &direction_;
-    if (key == "rgangle") return &angle_;
-    return nullptr;
-  }
-
- private:
-  RotationDialog& dialog_;
-  ButtonText ok_, cancel_;
-  RadioGroupText direction_, angle_;
-};
 
 RotationDialog::RotationDialog(Application& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName("frmKoords");
@@ -136,11 +72,8 @@ RotationDialog::RotationDialog(Application& app, QWidget* parent) : QDialog(pare
   layout->addLayout(groups);
   layout->addLayout(buttons);
 
-  texts_ = std::make_unique<Texts>(*this);
-  lang_ = std::make_unique<MultiLang>(*texts_);
-  lang_->SetLanguages(2);
-  lang_->SetWords(LoadLanguageTable(LanguageTablePath(app_.ProgramDir(), "frmKoords")));
-  lang_->SetActiveLanguage(0);
+  texts_ = std::make_unique<DialogTexts>(*this, app_.ProgramDir(), "frmKoords");
+  texts_->Apply(0);
   SetChoice(RotationChoice{});
 
   app_.SetRotationDialog([this](RotationChoice& choice) { return Ask(choice); });
@@ -149,8 +82,7 @@ RotationDialog::RotationDialog(Application& app, QWidget* parent) : QDialog(pare
 RotationDialog::~RotationDialog() { app_.SetRotationDialog(nullptr); }
 
 void RotationDialog::ApplyLanguage(int language) {
-  if (language < 0 || language >= lang_->Languages()) return;
-  lang_->SetActiveLanguage(language);
+  texts_->Apply(language);
 }
 
 RotationChoice RotationDialog::Choice() const {

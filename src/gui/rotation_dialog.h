@@ -17,10 +17,11 @@ class QSpinBox;
 
 namespace ravovev {
 class Application;
-class MultiLang;
 }
 
 namespace ravovev::gui {
+
+class DialogTexts;
 
 class RotationDialog : public QDialog {
   Q_OBJECT
@@ -41,8 +42,6 @@ class RotationDialog : public QDialog {
   void SetChoice(const RotationChoice& choice);
 
  private:
-  class Texts;
-
   Application& app_;
   QGroupBox* direction_ = nullptr;
   std::array<QRadioButton*, 2> directions_{};
@@ -51,8 +50,7 @@ class RotationDialog : public QDialog {
   QSpinBox* free_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  std::unique_ptr<Texts> texts_;
-  std::unique_ptr<MultiLang> lang_;
+  std::unique_ptr<DialogTexts> texts_;
 };
 
 }  // namespace ravovev::gui

@@ -14,7 +14,7 @@
 #include "bitmap_image.h"
 #include "catalogue/selection_panel.h"
 #include "insert_drag.h"
-#include "part_icons.h"
+#include "program_icons.h"
 #include "part_support.h"
 #include "qt_text.h"
 #include "app/application.h"
@@ -73,7 +73,7 @@ void SelectionPanelWidget::Build() {
   Button1_->setObjectName("Button1");
   BitBtn4_ = new QToolButton(this);
   BitBtn4_->setObjectName("BitBtn4");
-  BitBtn4_->setIcon(PartIcon(app_.ProgramDir(), "BitBtn4"));
+  BitBtn4_->setIcon(ProgramIcon(app_.ProgramDir(), "BitBtn4"));
   BitBtn4_->setIconSize(QSize(24, 24));
 
   Image2_ = new QLabel(this);
@@ -144,7 +144,7 @@ void SelectionPanelWidget::Connect() {
 }
 
 void SelectionPanelWidget::Command(const std::function<void()>& command) {
-  RunCoreCommand(this, command);
+  RunCoreCommand(app_, command);
   Sync();
   emit coreChanged();
 }

@@ -1,7 +1,6 @@
 #include "zoom_panel_widget.h"
 
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <exception>
 
 #include "drawing_surface.h"
+#include "program_icons.h"
 #include "qt_text.h"
 #include "app/application.h"
 
@@ -46,39 +46,6 @@ class ZoomButton : public QToolButton {
     }
   }
 };
-
-// The glyph of a zoom button: the picture resources/icons/<name>.png when the program
-// has one, otherwise a magnifier with a minus, a plus or "1:1" drawn here.
-QIcon ZoomGlyph(const std::string& program_dir, const QString& name, ZoomButtonKind kind) {
-  const QString file = QString::fromStdString(program_dir) + "resources/icons/" + name + ".png";
-  if (QFile::exists(file)) return QIcon(file);
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x20, 0x20, 0x60), 2));
-  p.setBrush(QColor(0xE8, 0xF0, 0xFF));
-  p.drawEllipse(QRectF(3, 3, 13, 13));
-  p.setPen(QPen(QColor(0x20, 0x20, 0x60), 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
-  p.setPen(QPen(Qt::black, 1.6));
-  switch (kind) {
-    case ZoomButtonKind::Minus: p.drawLine(QPointF(6.5, 9.5), QPointF(12.5, 9.5)); break;
-    case ZoomButtonKind::Plus:
-      p.drawLine(QPointF(6.5, 9.5), QPointF(12.5, 9.5));
-      p.drawLine(QPointF(9.5, 6.5), QPointF(9.5, 12.5));
-      break;
-    case ZoomButtonKind::Reset: {
-      QFont font = p.font();
-      font.setPixelSize(7);
-      font.setBold(true);
-      p.setFont(font);
-      p.drawText(QRectF(3, 3, 13, 13), Qt::AlignCenter, "1:1");
-      break;
-    }
-  }
-  return QIcon(pixmap);
-}
 
 ZoomButtonKind KindOf(int kind) { return static_cast<ZoomButtonKind>(kind); }
 
@@ -133,18 +100,18 @@ void ZoomPanelWidget::BuildChildren() {
   connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(true, v); });
   connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) { Scrolled(false, v); });
 
-  auto make_button = [this](const char* name, const char* icon, ZoomButtonKind kind, const char* hint) {
+  auto make_button = [this](const char* name, const char* icon, const char* hint) {
     auto* button = new ZoomButton(this);
     button->setObjectName(name);
     button->setAutoRaise(true);  // flat
-    button->setIcon(ZoomGlyph(app_.ProgramDir(), icon, kind));
+    button->setIcon(ProgramIcon(app_.ProgramDir(), icon));
     button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
   };
-  minus_ = make_button("btnZoomMinus", "Z_MINUS", ZoomButtonKind::Minus, "-");
-  plus_ = make_button("btnZoomPlus", "Z_PLUS", ZoomButtonKind::Plus, "+");
-  reset_ = make_button("btnZoomReset", "Z_RESET", ZoomButtonKind::Reset, "1:1");
+  minus_ = make_button("btnZoomMinus", "Z_MINUS", "-");
+  plus_ = make_button("btnZoomPlus", "Z_PLUS", "+");
+  reset_ = make_button("btnZoomReset", "Z_RESET", "1:1");
   // No Qt auto-repeat: the repeat runs in the model on its own timer.
   connect(minus_, &QToolButton::pressed, this, [this] { ZoomPressed(static_cast<int>(ZoomButtonKind::Minus)); });
   connect(plus_, &QToolButton::pressed, this, [this] { ZoomPressed(static_cast<int>(ZoomButtonKind::Plus)); });

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "qt_ui_port.h"
@@ -83,6 +84,22 @@ TEST(MainWindow, NewProjectFromTheStartPageEnablesTheCommands) {
   EXPECT_EQ(Find<QLineEdit>(*w, "edProjectName")->text(), "Ringleitung Süd");
 }
 
+// Every button of the tool bar, the drawing panel, the rotation bar and the side parts
+// shows a picture: a missing or misnamed icon file leaves a blank button.
+TEST(MainWindow, EveryToolButtonShowsAPicture) {
+  TestWindow w;
+  w->Start(kDemo);
+  int checked = 0;
+  for (QToolButton* button : w->findChildren<QToolButton*>()) {
+    // The tool bar's extension arrow and the menus' own buttons are Qt's.
+    if (button->objectName().isEmpty() || button->objectName().startsWith("qt_")) continue;
+    const QIcon icon = button->defaultAction() ? button->defaultAction()->icon() : button->icon();
+    EXPECT_FALSE(icon.isNull()) << button->objectName().toStdString();
+    ++checked;
+  }
+  EXPECT_GE(checked, 20) << "the window's buttons were found";
+}
+
 TEST(MainWindow, ProjectOnTheCommandLineOpensHalfASecondLater) {
   TestWindow w;
   w->Start(kDemo);
@@ -98,7 +115,9 @@ TEST(MainWindow, ProjectOnTheCommandLineOpensHalfASecondLater) {
   // The demo opens without changes: the first junction's elements are in the table.
   EXPECT_GT(w->App().Main().Elements().Size(), 0u);
   auto* table = Find<QTreeWidget>(*w, "ListView1");
-  if (table->columnCount() > 1) EXPECT_EQ(table->topLevelItemCount(), static_cast<int>(w->App().Main().Elements().Size()));
+  if (table->columnCount() > 1) {
+    EXPECT_EQ(table->topLevelItemCount(), static_cast<int>(w->App().Main().Elements().Size()));
+  }
 }
 
 TEST(MainWindow, LanguagePictureSwitchesCaptionsHintsAndColumnTitles) {
@@ -136,7 +155,9 @@ TEST(MainWindow, LanguagePictureSwitchesCaptionsHintsAndColumnTitles) {
   // Assistive technology reads the new language.
   EXPECT_EQ(Find<QWidget>(*w, "btnNewProject")->accessibleName(), "New project");
   auto* table = Find<QTreeWidget>(*w, "ListView1");
-  if (table->columnCount() > 1) EXPECT_EQ(table->headerItem()->text(1), "Caption");
+  if (table->columnCount() > 1) {
+    EXPECT_EQ(table->headerItem()->text(1), "Caption");
+  }
 }
 
 TEST(MainWindow, LanguagePicturesOnTheWelcomePage) {
@@ -179,7 +200,9 @@ TEST(MainWindow, CommandLineAndProjectChooseTheLanguage) {
   for (const Case& c : cases) {
     TestWindow w;
     w->Start(c.parameter);
-    if (c.parameter.rfind("/lang", 0) != 0) ASSERT_TRUE(WaitFor([&] { return w->windowTitle().endsWith("english.nuro"); }));
+    if (c.parameter.rfind("/lang", 0) != 0) {
+      ASSERT_TRUE(WaitFor([&] { return w->windowTitle().endsWith("english.nuro"); }));
+    }
     EXPECT_EQ(w->App().Main().ActiveLanguage(), c.language) << c.parameter << " " << w->windowTitle().toStdString();
     EXPECT_EQ(w->Action("actOpen")->text(), QString::fromUtf8(c.open_caption)) << c.parameter;
     EXPECT_EQ(w->App().Main().Settings().ReadText(settings::kLang), std::to_string(c.language)) << c.parameter;

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "qpainter_canvas.h"
+#include "picture_save_as.h"
+#include "qimage_junction_picture.h"
 #include "qprinter_output.h"
 #include "app/application.h"
 #include "shell/quiet_ui_port.h"
@@ -193,6 +195,38 @@ TEST_F(PrinterTest, ACancelledPrintDialogPrintsNothing) {
   EXPECT_EQ(dialogs_shown, 1);
   EXPECT_TRUE(ui_.questions.empty());
   EXPECT_EQ(ui_.progress_steps, 0);
+}
+
+// "Save picture as": the format follows the name's ending, the picture has the drawing
+// panel's size, a failed write leaves no file; the view shows the whole junction after.
+TEST_F(PrinterTest, SavePictureAsWritesPngOrJpegAtThePanelSize) {
+  Planner &main = app_->Main();
+  main.View().ZoomAll();
+  const ViewRecord whole = main.Panel().CurrentView();
+  struct Case {
+    const char *name;
+    const char *format;  // what the written bytes are
+    bool written;
+  } cases[] = {{"picture.png", "png", true},
+               {"picture.JPG", "jpg", true},
+               {"picture.jpeg", "jpg", true},
+               {"no_such_folder/picture.png", "", false}};
+  for (const Case &c : cases) {
+    const std::string path = temp_.filePath(c.name).toStdString();
+    ui_.save_answer = path;
+    main.View().ZoomIn();
+    QImageJunctionPicture picture(app_->PictureDrawing());
+    if (c.written) {
+      EXPECT_EQ(SavePictureAs(main, ui_, picture), path) << c.name;
+      const QImage image(QString::fromStdString(path), c.format);
+      EXPECT_EQ(image.size(), QSize(947, 500)) << c.name;
+    } else {
+      EXPECT_THROW(SavePictureAs(main, ui_, picture), std::runtime_error) << c.name;
+      EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    }
+    EXPECT_EQ(main.Panel().CurrentView(), whole) << c.name << ": the whole junction again";
+  }
+  EXPECT_EQ(ui_.save_requests.back().proposed_name, Cp1252ToUtf8(main.CurrentJunctionName()) + ".png");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
   junction list pictures                        32 px: junction_complete, junction_incomplete
   zoom glyphs of the drawing panel              16 px: Z_MINUS, Z_PLUS, Z_RESET
   rotation bar and quarter turn                 24 px: btnRotDialog, btnRotPlus, btnRotMinus, BitBtn4
+  junction copy button (the other two junction buttons show the menu commands' icons)
+                                                24 px: BitBtn3
   language pictures of the start page           48 x 32 px: imgGerman, imgEnglish
 
 Every picture is drawn on a 24-unit grid at eight times its size and scaled down, so the
@@ -256,6 +258,12 @@ def act_delete_junction(g):
     badge_cross(g, 18, 18)
 
 
+def copy_junction(g):
+    """The junction button "Kopieren P.": a second junction behind the first."""
+    node(g, 14.5, 12.5, fill=GREY)
+    node(g, 9.5, 7.5)
+
+
 def act_rename_junction(g):
     node(g, 10, 8)
     pencil(g, 11, 23)
@@ -499,6 +507,7 @@ ICONS = {
     "actReference": reference, "actPrint": print_icon, "tbShowConnect": show_connect,
     "tbShowElemId": show_elem_id, "tbMessuring": messuring, "tbBigger": bigger, "tbSmaller": smaller,
     "btnRotDialog": rot_dialog, "btnRotPlus": rot_plus, "btnRotMinus": rot_minus, "BitBtn4": quarter_turn,
+    "BitBtn3": copy_junction,
 }
 SIZES = {name: (24, 24, 24) for name in ICONS}
 ICONS.update({"junction_complete": junction_complete, "junction_incomplete": junction_incomplete,

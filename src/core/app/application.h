@@ -82,6 +82,9 @@ class Application : private OpenDnSource, private ViewFitter {
   std::uint64_t Revision(Aspect aspect) const { return changes_.Revision(aspect); }
 
   Planner& Main() { return *planner_; }
+  // Where the application's messages and questions go (the window's boxes, the CLI's
+  // transcript): a front end reports its own failures there too.
+  UiPort& Ui() { return ui_; }
   const Planner& Main() const { return *planner_; }
   CatalogueStores& Stores() { return stores_; }
   SelectionPanel& Selection() { return *selection_; }

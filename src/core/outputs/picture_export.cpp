@@ -19,29 +19,31 @@ std::string PictureExportPath(const std::string& temp_dir, const ClockTime& time
          std::to_string(time.second) + ".jpg";
 }
 
-std::string PictureExport::Run(const std::string& target) {
-  int width = planner_.SurfaceWidth();
-  int height = planner_.SurfaceHeight();
+RgbPicture DrawExportPicture(OutputProject& planner, OutputUi& ui, JunctionPicture& picture) {
+  struct ViewBack {  // the whole junction again, also when drawing fails
+    OutputProject& planner;
+    OutputUi& ui;
+    ~ViewBack() {
+      ui.Repaint();
+      planner.ZoomAllView();
+    }
+  } view_back{planner, ui};
+  int width = planner.SurfaceWidth();
+  int height = planner.SurfaceHeight();
   if (width <= 0 || height <= 0) {
     width = kDefaultPictureWidth;
     height = kDefaultPictureHeight;
   }
-  std::string path;
-  try {
-    picture_.FitForPicture();
-    // The junction is drawn with the symbol line width of the screen.
-    RgbPicture drawing = RgbPicture::Sized(width, height);
-    picture_.DrawInto(drawing, 1);
-    const std::string jpeg = EncodeJpeg(drawing, kJpegQuality);
-    path = target.empty() ? PictureExportPath(planner_.Settings().temp_dir, clock_()) : target;
-    WriteOutputFile(path, jpeg);
-  } catch (...) {
-    ui_.Repaint();
-    planner_.ZoomAllView();
-    throw;
-  }
-  ui_.Repaint();
-  planner_.ZoomAllView();
+  picture.FitForPicture();
+  RgbPicture drawing = RgbPicture::Sized(width, height);
+  picture.DrawInto(drawing, 1);
+  return drawing;
+}
+
+std::string PictureExport::Run(const std::string& target) {
+  const std::string jpeg = EncodeJpeg(DrawExportPicture(planner_, ui_, picture_), kJpegQuality);
+  const std::string path = target.empty() ? PictureExportPath(planner_.Settings().temp_dir, clock_()) : target;
+  WriteOutputFile(path, jpeg);
   ui_.OpenDocument(path);
   return path;
 }

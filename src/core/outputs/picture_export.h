@@ -22,6 +22,12 @@ ClockTime LocalClockTime();
 // temp_dir + "temp<h>_<m>_<s>.jpg", the numbers without leading zeros.
 std::string PictureExportPath(const std::string& temp_dir, const ClockTime& time);
 
+// The current junction fitted for a picture and drawn on white at the drawing panel's
+// size (the default picture size when the panel has none yet), with the symbol line
+// width of the screen. The view shows the whole junction afterwards, also when drawing
+// fails. Shared by the picture export and "save picture as".
+RgbPicture DrawExportPicture(OutputProject& planner, OutputUi& ui, JunctionPicture& picture);
+
 class PictureExport {
  public:
   // Everything must outlive the export.

@@ -38,7 +38,17 @@ class ChangeSet {
   ChangeSet(std::initializer_list<Aspect> aspects) {
     for (Aspect a : aspects) Add(a);
   }
+  // Every aspect: what a window mirrors when it builds its controls.
+  static ChangeSet All() {
+    ChangeSet all;
+    all.bits_ = (1u << kAspectCount) - 1;
+    return all;
+  }
   void Add(Aspect a) { bits_ |= Bit(a); }
+  ChangeSet& operator|=(const ChangeSet& other) {
+    bits_ |= other.bits_;
+    return *this;
+  }
   bool Has(Aspect a) const { return (bits_ & Bit(a)) != 0; }
   bool Empty() const { return bits_ == 0; }
   friend bool operator==(const ChangeSet&, const ChangeSet&) = default;
