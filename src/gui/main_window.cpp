@@ -273,6 +273,9 @@ void MainWindow::Sync(ChangeSet also) {
   // they are rebuilt only when their part of the core's state changed.
   ChangeSet changed = app_->TakeChanges();
   changed |= also;
+  // The parts also follow the window's state (a project enables the tree, the lists and
+  // the junction buttons): a change there mirrors them all.
+  if (changed.Has(Aspect::Window)) changed = ChangeSet::All();
   Planner& main = app_->Main();
   setWindowTitle(ToQString(main.Caption()));
   SyncCommands();
