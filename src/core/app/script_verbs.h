@@ -48,7 +48,7 @@ class ScriptDialogs {
 
 enum class JunctionCommand { New, Copy, Rename, Delete };
 enum class MouseCommand { Press, RightPress, Move, Release };
-enum class EditCommand { RotatePlus, RotateMinus, RotateDialog, MirrorH, MirrorV, Delete, Reference, Undo, Escape };
+enum class EditCommand { RotatePlus, RotateMinus, RotateDialog, MirrorH, MirrorV, Delete, Reference, Undo, Redo, Escape };
 
 // What each verb does, with its arguments resolved. Texts are CP1252, paths bytes.
 class ScriptDriver {

@@ -499,6 +499,8 @@ void JunctionEditor::MakeReferenceElement() {
   if (surface_.InsertPending() && static_cast<std::size_t>(selected_) == PendingIndex()) return;
   interactive_ = false;
   table_.MoveToFront(static_cast<std::size_t>(selected_));
+  // A change without a snapshot: an undone step no longer fits the table.
+  undo_.ForgetRedo();
   selected_ = 0;
   interactive_ = true;
   port_.RebuildOpenDnList();
@@ -511,23 +513,44 @@ void JunctionEditor::PushSnapshot() { undo_.Push(MakeUndoSnapshot(table_)); }
 
 void JunctionEditor::Undo() {
   interactive_ = false;
-  if (const std::optional<std::string> snapshot = undo_.Undo()) {
-    // An insertion in progress goes on with its own row only: the pending row is not
-    // part of any snapshot, so it is put back at the end of the restored table.
-    std::optional<ElementRow> pending;
-    if (surface_.InsertPending() && !table_.Empty()) pending = Rows()[PendingIndex()];
-    std::vector<ElementRow> rows = ParseUndoSnapshot(*snapshot);
-    // A snapshot does not hold the catalogue point lists: they come from the catalogue,
-    // as when a project is opened, or the real positions and the saved records lose them.
-    for (ElementRow& row : rows) row.catalogue_points = catalogue_.StoredElementPoints(row.variant, row.dxf_name);
-    table_.Assign(std::move(rows));
-    if (pending) table_.Append(std::move(*pending));
-    selected_ = table_.Empty() ? -1 : 0;
-    Refresh();
-    port_.UpdateCompletenessMark();
+  if (undo_.CanUndo()) {
+    // Redo brings back the table as it is now, without the row of an insertion in
+    // progress (that row is no part of any snapshot).
+    std::string current;
+    if (surface_.InsertPending() && !table_.Empty()) {
+      ElementTable committed = Rows();
+      committed.Delete(committed.Size() - 1);
+      current = MakeUndoSnapshot(committed);
+    } else {
+      current = MakeUndoSnapshot(Rows());
+    }
+    if (const std::optional<std::string> snapshot = undo_.Undo(std::move(current))) RestoreSnapshot(*snapshot);
   }
   interactive_ = true;
   Redraw();
+}
+
+void JunctionEditor::Redo() {
+  interactive_ = false;
+  if (const std::optional<std::string> snapshot = undo_.Redo()) RestoreSnapshot(*snapshot);
+  interactive_ = true;
+  Redraw();
+}
+
+void JunctionEditor::RestoreSnapshot(const std::string& snapshot) {
+  // An insertion in progress goes on with its own row only: the pending row is not
+  // part of any snapshot, so it is put back at the end of the restored table.
+  std::optional<ElementRow> pending;
+  if (surface_.InsertPending() && !table_.Empty()) pending = Rows()[PendingIndex()];
+  std::vector<ElementRow> rows = ParseUndoSnapshot(snapshot);
+  // A snapshot does not hold the catalogue point lists: they come from the catalogue,
+  // as when a project is opened, or the real positions and the saved records lose them.
+  for (ElementRow& row : rows) row.catalogue_points = catalogue_.StoredElementPoints(row.variant, row.dxf_name);
+  table_.Assign(std::move(rows));
+  if (pending) table_.Append(std::move(*pending));
+  selected_ = table_.Empty() ? -1 : 0;
+  Refresh();
+  port_.UpdateCompletenessMark();
 }
 
 KeyOutcome JunctionEditor::KeyPressed(EditorKey key, bool ctrl) {
@@ -554,6 +577,10 @@ KeyOutcome JunctionEditor::KeyPressed(EditorKey key, bool ctrl) {
     case EditorKey::U:
       if (!ctrl) return KeyOutcome::NotMine;
       Undo();
+      return KeyOutcome::Consumed;
+    case EditorKey::Redo:
+      if (!ctrl) return KeyOutcome::NotMine;
+      Redo();
       return KeyOutcome::Consumed;
   }
   return KeyOutcome::NotMine;

@@ -1,7 +1,7 @@
 #pragma once
 // The junction editor: every change to the elements of the junction being edited —
 // inserting with snapping and automatic orientation, selecting, moving, rotating,
-// mirroring, deleting, making the reference element, undo — and the rules checked
+// mirroring, deleting, making the reference element, undo and redo — and the rules checked
 // after an insertion (SM piece message, automatic PE-HD pull lock). It implements the
 // drawing panel's editing operations and the selection panel's open-DN source.
 //
@@ -51,7 +51,7 @@ struct EditorContext {
 };
 
 // Keys of the main window that belong to editing.
-enum class EditorKey { Delete, Escape, R, D, T, U };
+enum class EditorKey { Delete, Escape, R, D, T, U, Redo };  // Redo: Ctrl+Y or Ctrl+Shift+Z
 enum class KeyOutcome { NotMine, Consumed, PassedOn };
 
 class JunctionEditor : public EditingOperations, public OpenDnSource {
@@ -117,8 +117,13 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   void MakeReferenceElement();
   void PushSnapshot();
   void Undo();
+  // Takes back the latest undo (until the next change); the table is rebuilt as it was
+  // before that undo, with the first row selected.
+  void Redo();
   // Undo button and menu item.
   bool UndoEnabled() const { return undo_.Count() >= 2; }
+  // Redo button and menu item.
+  bool RedoEnabled() const { return undo_.CanRedo(); }
   // The application-wide key handler's share.
   KeyOutcome KeyPressed(EditorKey key, bool ctrl);
 
@@ -172,11 +177,13 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   PlanePoint FixingPosition(std::size_t index, const SnapTarget& target, PlanePoint w) const;
   void StartAutoInsert();
   void ReplayNext();
+  // Rebuilds the table from a snapshot line (undo and redo).
+  void RestoreSnapshot(const std::string& snapshot);
 
   ElementTable& table_;
   int& selected_;
   bool& interactive_;
-  SnapshotStack& undo_;
+  UndoList& undo_;
   ConnectionTable& conn_;
   JunctionRefresher& junction_;
   JunctionAnalysis& analysis_;
