@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
   options.remember_geometry = !quiet;
   options.register_file_type = !quiet;
   options.native_dialogs = !script_mode;
+  // A script's timers are the command-line program's (the virtual clock runs the due
+  // ones after an insertion); the recovery copy and its offer at the start stay out.
+  options.crash_recovery = !script_mode;
 
   std::unique_ptr<ravovev::gui::MainWindow> window;
   try {
