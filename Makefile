@@ -12,7 +12,7 @@ PACKAGES := cmake g++ make ninja-build pkg-config ccache \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev libdxflib-dev \
             fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil python3-ezdxf \
-            xvfb xauth desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
+            xvfb xauth xdotool desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
 
 DEMO := examples/demo_de.nuro
 # `make install` puts the program under PREFIX, staged below DESTDIR when that is set.

@@ -20,6 +20,7 @@
 #include "util/separated_text.h"
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
+#include "view/panel_editor_surface.h"
 #include "view/zoom_panel.h"
 
 #if __has_include("qpainter_canvas.h")
@@ -113,9 +114,10 @@ struct Bench {
   JunctionRenderer renderer{drawing, junction, display, interactive};
   QuietScreen screen;
   QuietPort port;
-  JunctionEditor editor{EditorContext{table, session, conn, junction, analysis, drawing, blocks,
-                                      stores.Elements(), stores.Tree(), selection, gaskets},
-                        panel, screen, screen, port};
+  PanelEditorSurface surface{panel, drawing, blocks};
+  JunctionEditor editor{EditorContext{table, session, conn, junction, analysis, blocks, stores.Elements(),
+                                      stores.Tree(), selection, gaskets},
+                        surface, screen, screen, port};
   ZoomPanel panel{screen, screen, editor};
   SelectionPanel selection{stores.Elements(), stores.Library(), stores.Tree(), pictures, editor, RAVOVEV_SOURCE_DIR};
 

@@ -2,7 +2,7 @@
 // 100, 1000 and 5000 elements: on the recording canvas (the renderer's own work plus
 // logging every primitive) and on a 1920 x 1080 QImage through the QPainter canvas (what
 // a repaint of a full-HD panel costs), with the whole junction in view and zoomed in to
-// a tenth of its width. Then the refresh of the derived data that every command runs
+// a tenth of its width, and the same on the drawing panel's 32-bit back buffer. Then the refresh of the derived data that every command runs
 // once (placements, point lists, connection point table with real positions and
 // states), the extent measured without drawing, and the two derived-data steps of the
 // refresh on their own, connection states and real positions.
@@ -118,10 +118,18 @@ void BM_DrawJunctionRecording(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawJunctionRecording)->Apply(Args);
 
-void BM_DrawJunctionQImage(benchmark::State& state) {
+// One repaint onto a full-HD image of `format`, the whole junction fitted (or, with
+// `tenth`, the view narrowed about its centre to a tenth of the fitted width: a tenth of
+// the elements lies on the surface). The canvas lives as long as the image, as the
+// drawing panel's canvas lives as long as its back buffer.
+void DrawOnImage(benchmark::State& state, QImage::Format format, bool tenth) {
   EnsureGuiApplication();
   Junction j(static_cast<int>(state.range(0)));
-  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
+  if (tenth) {
+    j.view = FitView(kPictureWidth, kPictureHeight, 10, 10, j.view.cx - (j.view.xmax - j.view.xmin) / 20,
+                     j.view.cx + (j.view.xmax - j.view.xmin) / 20, j.view.cy - 300, j.view.cy + 300);
+  }
+  QImage image(kPictureWidth, kPictureHeight, format);
   gui::QPainterCanvas canvas(&image);
   j.drawing.target = &canvas;
   for (auto _ : state) {
@@ -131,26 +139,22 @@ void BM_DrawJunctionQImage(benchmark::State& state) {
   j.drawing.target = &j.recording;
   state.SetComplexityN(state.range(0));
 }
+
+// The picture buffer of the outputs (RGB, three bytes a pixel, what JPEG takes).
+void BM_DrawJunctionQImage(benchmark::State& state) { DrawOnImage(state, QImage::Format_RGB888, false); }
 BENCHMARK(BM_DrawJunctionQImage)->Apply(Args);
 
-// The whole junction fitted as before, then the view narrowed about its centre to a
-// tenth of the fitted width: a tenth of the elements lies on the surface.
-void BM_DrawJunctionQImageZoomedTenth(benchmark::State& state) {
-  EnsureGuiApplication();
-  Junction j(static_cast<int>(state.range(0)));
-  j.view = FitView(kPictureWidth, kPictureHeight, 10, 10, j.view.cx - (j.view.xmax - j.view.xmin) / 20,
-                   j.view.cx + (j.view.xmax - j.view.xmin) / 20, j.view.cy - 300, j.view.cy + 300);
-  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
-  gui::QPainterCanvas canvas(&image);
-  j.drawing.target = &canvas;
-  for (auto _ : state) {
-    canvas.Clear(Colour{255, 255, 255});
-    j.renderer.DrawJunction();
-  }
-  j.drawing.target = &j.recording;
-  state.SetComplexityN(state.range(0));
-}
+void BM_DrawJunctionQImageZoomedTenth(benchmark::State& state) { DrawOnImage(state, QImage::Format_RGB888, true); }
 BENCHMARK(BM_DrawJunctionQImageZoomedTenth)->Apply(Args);
+
+// The drawing panel's back buffer (32 bits a pixel, Qt's native raster format).
+void BM_DrawJunctionPanelBuffer(benchmark::State& state) { DrawOnImage(state, QImage::Format_RGB32, false); }
+BENCHMARK(BM_DrawJunctionPanelBuffer)->Apply(Args);
+
+void BM_DrawJunctionPanelBufferZoomedTenth(benchmark::State& state) {
+  DrawOnImage(state, QImage::Format_RGB32, true);
+}
+BENCHMARK(BM_DrawJunctionPanelBufferZoomedTenth)->Apply(Args);
 
 void BM_RefreshJunction(benchmark::State& state) {
   Junction j(static_cast<int>(state.range(0)));

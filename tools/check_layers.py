@@ -9,10 +9,11 @@ Folders of one layer may include each other.
   1  util geometry        plain helpers: text, numbers, files, settings, points, bitmaps
   2  grid i18n pdf        string grids, translation tables, the PDF writer
   3  catalogue            element catalogue, symbol library, product tree, selection panel
-  4  junction view        the junction model, its editing, and its drawing (they share types)
-  5  outputs              documents made from a project (PDF, spreadsheet, tender texts, pictures)
-  6  shell                the main window's model (Planner), UI port, project file, notices
-  7  app                  the composition root (Application), key table, script language
+  4  junction             the junction model and its editing (previews through a port it declares)
+  5  view                 the drawing of a junction, the drawing panel's model
+  6  outputs              documents made from a project (PDF, spreadsheet, tender texts, pictures)
+  7  shell                the main window's model (Planner), UI port, project file, notices
+  8  app                  the composition root (Application), key table, script language
 
 Usage: check_layers.py SRC_CORE_DIR. Prints every include against the order and exits 1.
 """
@@ -24,7 +25,8 @@ LAYERS = [
     ["util", "geometry"],
     ["grid", "i18n", "pdf"],
     ["catalogue"],
-    ["junction", "view"],
+    ["junction"],
+    ["view"],
     ["outputs"],
     ["shell"],
     ["app"],

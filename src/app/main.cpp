@@ -1,42 +1,102 @@
 // The desktop program: ravovev [PROJECT | /lang=0|1] [--temp DIR] [--screenshot PNG]
+//                      ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open]
 // Only the first parameter that is not an option reaches the model, as a double-clicked
 // project file or a language switch. --temp keeps a run's settings apart (demos, tests);
 // --screenshot writes a picture of the window once the start-up has settled and exits.
+// --script runs an editing script of ravovev-cli's language on the window (script
+// mode, see gui/script_session.h).
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "main_window.h"
 #include "qt_text.h"
+#include "script_session.h"
 #include "util/directories.h"
 
 namespace {
+
+const char* const kUsage =
+    "usage: ravovev [PROJECT | /lang=0|1] [--temp DIR] [--screenshot PNG]\n"
+    "       ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open]\n";
 
 struct Arguments {
   std::string first_parameter;
   std::string temp_dir;
   QString screenshot;
+  std::optional<std::string> script;
+  std::optional<int> language;
+  bool keep_open = false;
+};
+
+// A command line the program cannot run: the message and the usage, status 2.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 Arguments Parse(const QStringList& args) {
   Arguments a;
   bool have_first = false;
+  auto value = [&](int& i) {
+    if (i + 1 >= args.size()) throw UsageError(args[i].toStdString() + " needs a value.");
+    return args[++i];
+  };
   for (int i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
-    if (arg == "--temp" && i + 1 < args.size()) {
-      a.temp_dir = QFile::encodeName(args[++i]).toStdString();
-    } else if (arg == "--screenshot" && i + 1 < args.size()) {
-      a.screenshot = args[++i];
+    if (arg == "--temp") {
+      a.temp_dir = QFile::encodeName(value(i)).toStdString();
+      if (a.temp_dir.empty()) throw UsageError("--temp needs a folder.");
+    } else if (arg == "--screenshot") {
+      a.screenshot = value(i);
+    } else if (arg == "--script") {
+      a.script = QFile::encodeName(value(i)).toStdString();
+    } else if (arg == "--lang") {
+      const QString language = value(i);
+      if (language != "0" && language != "1") throw UsageError("--lang takes 0 or 1, not \"" + language.toStdString() + "\".");
+      a.language = language.toInt();
+    } else if (arg == "--keep-open") {
+      a.keep_open = true;
+    } else if (arg.startsWith("--")) {
+      throw UsageError("unknown option '" + arg.toStdString() + "'");
     } else if (!have_first) {
       a.first_parameter = QFile::encodeName(arg).toStdString();
       have_first = true;
     }
   }
+  if (a.script && (have_first || !a.screenshot.isEmpty()))
+    throw UsageError("--script takes no project and no --screenshot.");
+  if (!a.script && (a.language || a.keep_open)) throw UsageError("--lang and --keep-open belong to --script.");
   return a;
+}
+
+// A script run's standard error holds its own messages only: Qt's notes on the run-time
+// folder and on what the off-screen platform cannot do say nothing about the script.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  if (text.contains(QStringLiteral("XDG_RUNTIME_DIR")) || text.startsWith(QStringLiteral("This plugin does not support")))
+    return;
+  std::cerr << text.toStdString() << '\n';
+}
+
+// Script runs keep their settings in the temporary directory given, made absolute and
+// named by the variable "temp" as the command-line program does.
+std::string ScriptTempDir(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::string absolute = std::filesystem::absolute(dir, ec).string();
+  setenv("temp", absolute.c_str(), 1);
+  return absolute;
 }
 
 // How long after the start the screenshot is taken: the start timer (500 ms) has opened
@@ -46,10 +106,21 @@ constexpr int kScreenshotDelayMs = 2000;
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt speaks while the application is made already.
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--script") qInstallMessageHandler(QuietQtMessages);
   QApplication qt(argc, argv);
   QApplication::setApplicationName("RavoVEV");
   QApplication::setOrganizationName("RavoVEV");
-  const Arguments args = Parse(QApplication::arguments());
+  Arguments args;
+  try {
+    args = Parse(QApplication::arguments());
+  } catch (const UsageError& e) {
+    std::cerr << "ravovev: " << e.what() << '\n' << kUsage;
+    return 2;
+  }
+  const bool script_mode = args.script.has_value();
+  if (script_mode && !args.temp_dir.empty()) args.temp_dir = ScriptTempDir(args.temp_dir);
 
   ravovev::gui::MainWindowOptions options;
   try {
@@ -58,19 +129,45 @@ int main(int argc, char** argv) {
     if (!args.temp_dir.empty()) QDir().mkpath(QString::fromStdString(args.temp_dir));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ravovev: %s\n", e.what());
-    return 1;
+    return script_mode ? 2 : 1;
   }
-  // A screenshot run leaves the user's window geometry and desktop alone.
-  options.remember_geometry = args.screenshot.isEmpty();
-  options.register_file_type = args.screenshot.isEmpty();
+  // A screenshot or script run leaves the user's window geometry and desktop alone; a
+  // script fills the file dialogs through their widgets.
+  const bool quiet = !args.screenshot.isEmpty() || script_mode;
+  options.remember_geometry = !quiet;
+  options.register_file_type = !quiet;
+  options.native_dialogs = !script_mode;
 
   std::unique_ptr<ravovev::gui::MainWindow> window;
   try {
     window = std::make_unique<ravovev::gui::MainWindow>(options);
   } catch (const std::exception& e) {
     // A broken installation (catalogue or translation tables missing).
+    if (script_mode) {
+      std::cerr << "ravovev: " << e.what() << '\n';
+      return 2;
+    }
     QMessageBox::critical(nullptr, "RavoVEV", ravovev::gui::ToQString(e.what()));
     return 1;
+  }
+  if (script_mode) {
+    ravovev::gui::ScriptOptions script{*args.script, args.language, args.keep_open};
+    auto owned = std::make_unique<ravovev::gui::ScriptSession>(*window, script, std::cout, std::cerr);
+    ravovev::gui::ScriptSession* session = owned.get();
+    window->show();
+    window->activateWindow();
+    // The language option is the window's own start parameter "/lang=L".
+    const std::string first = args.language ? "/lang=" + std::to_string(*args.language) : std::string();
+    QTimer::singleShot(0, window.get(), [&window, session, first] {
+      session->FitSurface();
+      window->Start(first);
+      if (!session->Begin()) QApplication::exit(2);
+    });
+    int rc = QApplication::exec();
+    if (rc == 0) rc = session->ExitStatus();
+    owned.reset();
+    window.reset();
+    return rc;
   }
   window->showMaximized();
   // The model starts once the window is on the screen: the start page is placed on the

@@ -61,7 +61,7 @@ millimetres; the drawing surface is 1000 x 700 pixels). The transcript shows eve
   select N | drag N X Y          select element N; drag element N to (X, Y)
   press X Y | move X Y | release X Y | rpress X Y   raw mouse events
   rotate +90 | rotate -90 | rotate dialog
-  mirror-h | mirror-v | delete | reference | undo | escape
+  mirror-h | mirror-v | delete | reference | undo | redo | escape
   key NAME                       PageUp, PageDown, Ctrl+PageUp, Ctrl+PageDown, Ctrl+Up, Ctrl+Down,
                                  W, R, Delete, Escape, Ctrl+A, Ctrl+D, Ctrl+T, Ctrl+U, Ctrl+S, ...
   wait MS                        advance the virtual clock

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 #include "view/zoom_panel.h"
 
 namespace ravovev {

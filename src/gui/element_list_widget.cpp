@@ -79,7 +79,7 @@ void ElementListWidget::Sync() {
   SyncSelection();
   const int language = app_.Main().ActiveLanguage();
   if (language != own_language_) {
-    FollowCaption(this, QString(), ByLanguage(language, "Elemente", "Elements"));
+    FollowCaption(this, QString(), ToQString(app_.Main().Translate("@AccElements")));
     own_language_ = language;
   }
 }

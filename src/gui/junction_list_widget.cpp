@@ -162,7 +162,7 @@ void JunctionListWidget::SyncAccessibleNames() {
   for (QToolButton* b : {Button2_, BitBtn3_, BitBtn5_}) FollowCaption(b, b->text());
   const int language = app_.Main().ActiveLanguage();
   if (language != own_language_) {
-    FollowCaption(list_, QString(), ByLanguage(language, "Knotenpunkte", "Junctions"));
+    FollowCaption(list_, QString(), ToQString(app_.Main().Translate("@AccJunctions")));
     own_language_ = language;
   }
 }

@@ -68,6 +68,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
   BuildStatusBar();
 
   app_ = std::make_unique<Application>(*ui_, options.program_dir, options.temp_dir, translatable_.get());
+  if (options.crash_recovery) app_->EnableCrashRecovery();
   ui_->SetTimerHandler([this](int id) { app_->Main().TimerExpired(id); }, [this] { Sync(); });
   ui_->SetStatusPanels(panels_);
 
@@ -75,6 +76,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent) : QMai
   BuildStartPage();
   ConnectCommands();
   ConnectParts();
+  LoadRecentProjects();
   // The drawing panel draws synchronously into its back buffer; the cursor belongs to
   // its drawing surface only (not to the scroll bars and zoom buttons).
   ui_->SetCursorWidget(zoom_->Surface());
@@ -116,6 +118,9 @@ MainWindow::~MainWindow() {
   delete rotation_bar_;
   rotation_bar_ = nullptr;
   ui_->SetTimerHandler({}, {});
+  // The program ends without a crash (also without a close event, as a screenshot run
+  // does): nothing is left to recover.
+  app_->EndCleanly();
   app_.reset();
 }
 
@@ -123,6 +128,10 @@ void MainWindow::Start(const std::string& first_parameter) {
   if (started_) return;
   started_ = true;
   Run([&] { app_->Start(first_parameter); });
+  // Changes a crashed run left behind come first: restoring them replaces the project
+  // named on the command line.
+  Run([&] { app_->OfferRecovery(); });
+  ShowRecentProjects();
   start_page_->SetVersion(panels_[0]->text());
   AfterLanguageWalk();
 }
@@ -145,7 +154,7 @@ void MainWindow::Run(const std::function<void()>& command, bool busy) {
     } catch (const std::exception& e) {
       if (busy) QApplication::restoreOverrideCursor();
       busy = false;
-      ui_->Inform(e.what());
+      ui_->ReportError(e.what());
     }
   }
   if (busy) QApplication::restoreOverrideCursor();
@@ -221,7 +230,7 @@ void MainWindow::BuildCentre() {
     QtUiPort::CoreCall mark(*ui_);
     call();
   };
-  auto inform = [this](const QString& message) { ui_->Inform(FromQString(message)); };
+  auto inform = [this](const QString& message) { ui_->ReportError(FromQString(message)); };
   zoom_->SetCoreCallScope(scope);
   connect(zoom_, &ZoomPanelWidget::coreFailed, this, inform);
   rotation_bar_ = new RotationBar(*app_, this);
@@ -285,6 +294,10 @@ void MainWindow::Sync(ChangeSet also) {
   }
   SyncStartPage();
   PlaceRotationBar();
+  // After every event: the recovery copy follows the project, and a project opened or
+  // saved under its name joins the recent projects.
+  app_->NoteProjectState();
+  NoteRecentProject();
 }
 
 void MainWindow::PlaceRotationBar() {
@@ -318,6 +331,7 @@ void MainWindow::SyncCommands() {
   const bool on = w.commands_enabled || w.toolbar_enabled;
   for (auto& [name, action] : actions_) action->setEnabled(on);
   actions_.at("actUndo")->setEnabled(on && app_->Editor().UndoEnabled());
+  actions_.at("actRedo")->setEnabled(on && app_->Editor().RedoEnabled());
   if (w.project_name_field != shown_project_name_) {
     // Pushed only when the model changed it, so the placeholder that the language
     // switch writes stays visible until a project shows its name again.
@@ -361,10 +375,8 @@ void MainWindow::RenewLanguageNames(int language) {
   // A new language was applied by the walk: renew what assistive technology reads.
   RenewAccessibleNames(this);
   const Planner& main = app_->Main();
-  const std::pair<const char*, const char*> lists[] = {
-      {"TreeView1", "@AccTree"}, {"ZoomBox", "@AccDrawing"}, {"ListView3", "@AccJunctions"}, {"ListView1", "@AccElements"}};
-  for (const auto& [name, key] : lists)
-    if (auto* widget = findChild<QWidget*>(name)) widget->setAccessibleName(ToQString(main.Translate(key)));
+  // The side parts name their own lists; the drawing panel is the window's.
+  zoom_->setAccessibleName(ToQString(main.Translate("@AccDrawing")));
 }
 
 void MainWindow::AfterLanguageWalk() {
@@ -393,6 +405,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       event->ignore();
       return;
     }
+    app_->EndCleanly();
   }
   if (options_.remember_geometry) SaveGeometry();
   event->accept();

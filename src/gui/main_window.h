@@ -21,6 +21,7 @@ class QToolButton;
 
 #include "shell/change_notices.h"
 #include "shell/platform_services.h"
+#include "shell/recent_projects.h"
 
 namespace ravovev {
 class Application;
@@ -46,6 +47,10 @@ struct MainWindowOptions {
   bool native_dialogs = true;   // off in tests: the file dialogs are then plain widgets
   bool remember_geometry = true;  // window and splitter sizes kept in QSettings
   bool register_file_type = true;  // ".nuro" registered with the desktop at each start
+  bool crash_recovery = true;      // the changed project copied to temp_dir (crash_recovery.h)
+  // The user's settings (recent projects) in this INI file; empty: the platform's
+  // settings of the user.
+  std::string user_settings_file;
 };
 
 class MainWindow : public QMainWindow {
@@ -113,6 +118,18 @@ class MainWindow : public QMainWindow {
   void SaveGeometry();
   void AfterLanguageWalk();
 
+  // The recent projects (main_window_recent.cpp): the "Datei" submenu and the welcome
+  // page's list, kept in the user's settings.
+  void BuildRecentMenu();
+  void LoadRecentProjects();
+  void SaveRecentProjects();
+  void ShowRecentProjects();
+  // After an event: a project now open under a name of its own goes in front.
+  void NoteRecentProject();
+  // Opens a listed project through the normal open path; a file that has gone is taken
+  // out of the list with a message instead.
+  void OpenRecentProject(const std::string& path, bool from_welcome);
+
   // Command handlers with more than one core call.
   void RunOutput(int which);
   void ConnectionDump();
@@ -149,6 +166,9 @@ class MainWindow : public QMainWindow {
   RotationDialog* rotation_dialog_ = nullptr;  // the application's rotation dialog; goes before it
 
   std::string shown_project_name_;  // last value pushed into edProjectName
+  RecentProjects recent_;
+  QMenu* recent_menu_ = nullptr;
+  std::string noted_project_;  // the project file last considered for the recent list
   int header_language_ = -1;         // language of the accessible names
   bool started_ = false;
   bool closing_ok_ = false;

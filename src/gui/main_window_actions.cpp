@@ -77,6 +77,8 @@ void MainWindow::BuildActions() {
   AddAction("actExit", "Ende", "");
   // Undo
   AddAction("actUndo", "Zurück", "Zurück", QKeySequence(Qt::CTRL | Qt::Key_U));
+  AddAction("actRedo", "Wiederholen", "Wiederholen", QKeySequence(Qt::CTRL | Qt::Key_Y))
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   // View
   AddAction("actZoomAll", "Alle vergrössern", "Vergrößern alle", QKeySequence(Qt::CTRL | Qt::Key_A));
   AddAction("actWindow", "Vergrösern", "Vergrößern", QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -122,7 +124,8 @@ void MainWindow::BuildMenus() {
   menu("mnuDatei", "&Datei",
        {"actNew", "actOpen", "actSave", "actSaveAs", "actProjectData", nullptr, "mnuPDF", "actExcel", "actTender",
         "actExportJpg", "actSavePicture", "actExportDxf", nullptr, "actNewJunction", "actDeleteJunction", "actRenameJunction", nullptr, "actExit"});
-  menu("mnuZurueck", "&Zurück", {"actUndo"});
+  menu("mnuZurueck", "&Zurück", {"actUndo", "actRedo"});
+  BuildRecentMenu();
   menu("mnuAnsicht", "&Ansicht", {"actZoomAll", "mnuVergrossern1", "mnuVerkleinern", nullptr, "Kiiras1", "mnuSumSum"});
   menu("mnuHilfe", "&Hilfe", {"actHelp", "actInfo", "actRegister"});
   menu("mnuBetrieb", "&Betr. und Wartungsanleitung", {"actManualOpen", "actManualSave"});
@@ -155,6 +158,7 @@ void MainWindow::BuildToolBar() {
   tool("ToolButton2", "actOpen");
   tool("ToolButton4", "actSave");
   tool("ToolButton5", "actUndo");
+  tool("ToolButton18", "actRedo");
   tool("ToolButton6", "actDelete");
   toolbar_->addSeparator();
   tool("ToolButton8", "actPDF");
@@ -220,6 +224,7 @@ void MainWindow::ConnectCommands() {
   on("actRenameJunction", [&main] { main.RenameJunction(); });
   connect(actions_.at("actExit"), &QAction::triggered, this, &QWidget::close);
   on("actUndo", edit(&JunctionEditor::Undo));
+  on("actRedo", edit(&JunctionEditor::Redo));
   on("actZoomAll", [&main] { main.View().ZoomAll(); });
   on("actWindow", [&main] { main.View().ZoomWindowMode(main.Translate("@TwoPoint")); });
   on("mnuVergrossern1", [&main] { main.View().ZoomIn(); });

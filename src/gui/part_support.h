@@ -18,11 +18,6 @@ namespace ravovev::gui {
 // a transcript line in script mode). Returns false when the command failed.
 bool RunCoreCommand(Application& app, const std::function<void()>& command);
 
-// The text of a language (0 German, any other English).
-inline QString ByLanguage(int language, const char* german, const char* english) {
-  return QString::fromUtf8(language == 0 ? german : english);
-}
-
 // Sets the widget's accessible name to `caption` (its visible caption, ampersands of
 // mnemonics removed), or to `fallback` when the caption is empty, unless it is already
 // that text.

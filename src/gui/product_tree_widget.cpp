@@ -204,10 +204,10 @@ std::vector<int> ProductTreeWidget::VisibleNodes() const {
 void ProductTreeWidget::SyncAccessibleNames() {
   const int language = app_.Main().ActiveLanguage();
   if (language != own_language_) {
-    FollowCaption(tree_, QString(), ByLanguage(language, "Produktbaum", "Product tree"));
+    FollowCaption(tree_, QString(), ToQString(app_.Main().Translate("@AccTree")));
     own_language_ = language;
   }
-  const QString placeholder = ByLanguage(language, "Suchen", "Search");
+  const QString placeholder = ToQString(app_.Main().Translate("@AccSearch"));
   if (search_->placeholderText().isEmpty() || search_->placeholderText() == own_placeholder_) {
     search_->setPlaceholderText(placeholder);
     own_placeholder_ = placeholder;

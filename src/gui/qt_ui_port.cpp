@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "qt_text.h"
+#include "util/codepage.h"
 #include "view/zoom_panel.h"
 
 namespace ravovev::gui {
@@ -34,6 +35,29 @@ QString QtFilter(const std::string& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) out << QString("%1 (%2)").arg(parts[i], parts[i + 1].replace(';', ' '));
   if (parts.size() % 2 == 1 && !parts.back().isEmpty()) out << parts.back();
   return out.join(";;");
+}
+
+const char* AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
+    case Answer::Cancel: return "cancel";
+    case Answer::OK: return "ok";
+  }
+  return "";
+}
+
+Answer AnswerOf(int result, AnswerButtons buttons) {
+  switch (result) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      return buttons == AnswerButtons::OK ? Answer::OK : buttons == AnswerButtons::YesNo ? Answer::No : Answer::Cancel;
+  }
 }
 
 }  // namespace
@@ -70,19 +94,27 @@ Answer QtUiPort::Ask(const std::string& question, AnswerButtons buttons) {
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int result = box.exec();
   QApplication::restoreOverrideCursor();
-  switch (result) {
-    case QMessageBox::Yes:
-      return Answer::Yes;
-    case QMessageBox::No:
-      return Answer::No;
-    case QMessageBox::Cancel:
-      return Answer::Cancel;
-    default:
-      return buttons == AnswerButtons::OK ? Answer::OK : buttons == AnswerButtons::YesNo ? Answer::No : Answer::Cancel;
-  }
+  const Answer answer = AnswerOf(result, buttons);
+  Echo("question: " + Cp1252ToUtf8(question) + " -> " + AnswerName(answer));
+  return answer;
+}
+
+void QtUiPort::Echo(const std::string& utf8) const {
+  if (transcript_) transcript_(utf8);
+}
+
+void QtUiPort::ReportError(const std::string& text) {
+  ++errors_;
+  Inform(text);
+}
+
+void QtUiPort::SetClock(VirtualClock* clock) {
+  clock_ = clock;
+  if (clock_) clock_->on_timer = [this](int id) { Fire(id); };
 }
 
 void QtUiPort::Inform(const std::string& text) {
+  Echo("message: " + Cp1252ToUtf8(text));
   QMessageBox box(QMessageBox::Information, kTitle, MessageText(text), QMessageBox::Ok, owner_);
   box.setObjectName("msgInform");
   QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -91,6 +123,7 @@ void QtUiPort::Inform(const std::string& text) {
 }
 
 void QtUiPort::ShowMessage(const std::string& text) {
+  Echo("message: " + Cp1252ToUtf8(text));
   // The translation component's refusal of a language index: a single Cancel button.
   QMessageBox box(QMessageBox::Information, kTitle, MessageText(text), QMessageBox::Cancel, owner_);
   box.setObjectName("msgLanguage");
@@ -132,6 +165,10 @@ std::optional<std::string> QtUiPort::AskName(const std::string& initial_text) {
 void QtUiPort::OpenDocument(const std::string& path) { ravovev::OpenDocument(*opener_, path); }
 
 void QtUiPort::StartTimer(int id, int ms) {
+  if (clock_) {
+    clock_->StartTimer(id, ms);
+    return;
+  }
   Timer& t = timers_[id];
   if (!t.timer) {
     t.timer = new QTimer(this);
@@ -144,11 +181,16 @@ void QtUiPort::StartTimer(int id, int ms) {
 }
 
 void QtUiPort::StopTimer(int id) {
+  if (clock_) {
+    clock_->StopTimer(id);
+    return;
+  }
   auto it = timers_.find(id);
   if (it != timers_.end()) it->second.timer->stop();
 }
 
 bool QtUiPort::TimerRunning(int id) const {
+  if (clock_) return clock_->Running(id);
   auto it = timers_.find(id);
   return it != timers_.end() && it->second.timer->isActive();
 }
@@ -162,18 +204,23 @@ void QtUiPort::Expired(int id) {
     return;
   }
   if (t.timer->interval() != t.interval) t.timer->setInterval(t.interval);
+  Fire(id);
+}
+
+void QtUiPort::Fire(int id) {
   {
     CoreCall call(*this);
     try {
       if (on_timer_) on_timer_(id);
     } catch (const std::exception& e) {
-      Inform(e.what());
+      ReportError(e.what());
     }
   }
   if (after_timer_) after_timer_();
 }
 
 void QtUiPort::SetStatus(int panel, const std::string& text) {
+  Echo("status " + std::to_string(panel) + ": " + Cp1252ToUtf8(text));
   if (panel < 0 || panel >= static_cast<int>(panels_.size()) || !panels_[panel]) return;
   panels_[panel]->setText(ToQString(text));
 }

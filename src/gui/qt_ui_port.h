@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/ui_port.h"
+#include "shell/virtual_clock.h"
 #include "util/document_opener.h"
 
 class QLabel;
@@ -55,6 +56,16 @@ class QtUiPort : public QObject, public UiPort {
   // Replaces the desktop opener (tests record instead of starting programs).
   void SetDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
 
+  // Script mode: every message, question (with the answer it got) and status text also
+  // becomes a transcript line (UTF-8), worded as the command-line program's run shows it.
+  void SetTranscript(std::function<void(const std::string&)> line) { transcript_ = std::move(line); }
+  // Script mode: the timers run on `clock` (which must outlive this port) instead of
+  // QTimers; its expiries go to the timer handler.
+  void SetClock(VirtualClock* clock);
+  // A command's error: shown as a message and counted (a script's run then fails).
+  void ReportError(const std::string& text);
+  int Errors() const { return errors_; }
+
   // Marks a core call in progress; timers that expire meanwhile wait.
   class CoreCall {
    public:
@@ -96,6 +107,9 @@ class QtUiPort : public QObject, public UiPort {
     int interval = 0;  // the interval the core asked for
   };
   void Expired(int id);
+  // Runs the expiry of timer `id` (the core call and the mirroring afterwards).
+  void Fire(int id);
+  void Echo(const std::string& utf8) const;
   std::optional<std::string> ChooseFile(const FileDialogRequest& request, bool save);
 
   QWidget* owner_;
@@ -113,6 +127,9 @@ class QtUiPort : public QObject, public UiPort {
   DocumentOpener* opener_ = nullptr;
   bool native_dialogs_ = true;
   int depth_ = 0;
+  std::function<void(const std::string&)> transcript_;
+  VirtualClock* clock_ = nullptr;
+  int errors_ = 0;
 };
 
 // Message text from the core: "\r\n", "\n\r" and a lone "\r" become line breaks.

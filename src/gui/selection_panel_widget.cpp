@@ -242,17 +242,11 @@ void SelectionPanelWidget::SyncPreview() {
 }
 
 void SelectionPanelWidget::SyncAccessibleNames() {
-  const int language = app_.Main().ActiveLanguage();
   FollowCaption(Button1_, Button1_->text());
-  // The picture button has no caption: its hint names it, ours unless the translation
-  // table gives one.
-  const QString hint = ByLanguage(language, "Vierteldrehung", "Quarter turn");
-  if (BitBtn4_->toolTip().isEmpty() || BitBtn4_->toolTip() == own_hint_) {
-    BitBtn4_->setToolTip(hint);
-    own_hint_ = hint;
-  }
-  FollowCaption(BitBtn4_, BitBtn4_->toolTip());
-  FollowCaption(Image2_, QString(), ByLanguage(language, "Vorschau", "Preview"));
+  // The picture button has no caption: its hint names it (the window's translation walk
+  // writes the hint; a panel on its own has none).
+  FollowCaption(BitBtn4_, BitBtn4_->toolTip(), ToQString(app_.Main().Translate("@AccQuarterTurn")));
+  FollowCaption(Image2_, QString(), ToQString(app_.Main().Translate("@AccPreview")));
 }
 
 }  // namespace ravovev::gui

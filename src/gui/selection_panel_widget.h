@@ -86,7 +86,6 @@ class SelectionPanelWidget : public QWidget {
   InsertDrag* preview_drag_;
   std::optional<Bitmap> shown_preview_;
   bool preview_shown_once_ = false;
-  QString own_hint_;  // the quarter-turn button's hint while it is ours
 };
 
 }  // namespace ravovev::gui

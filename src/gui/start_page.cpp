@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -97,6 +99,24 @@ QWidget* StartPage::BuildWelcomePage() {
   version_->setObjectName("lbVersion");
   version_->hide();
 
+  recent_label_ = new QLabel(QString::fromUtf8("Zuletzt geöffnet:"), page);
+  recent_label_->setObjectName("lbRecent");
+  recent_ = new QListWidget(page);
+  recent_->setObjectName("lstRecent");
+  recent_->setSelectionMode(QAbstractItemView::SingleSelection);
+  recent_->setMaximumHeight(4 * recent_->fontMetrics().height() + 12);
+  recent_label_->setBuddy(recent_);
+  // One click opens, as the big buttons do.
+  connect(recent_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { emit recentChosen(item->data(Qt::UserRole).toString()); });
+  // Enter (and a double click); where the style activates on a single click already,
+  // the click above covers it.
+  if (!style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, recent_))
+    connect(recent_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit recentChosen(item->data(Qt::UserRole).toString()); });
+  recent_label_->hide();
+  recent_->hide();
+
   auto* flags = new QHBoxLayout;
   flags->addStretch();
   flags->addWidget(german_);
@@ -111,6 +131,8 @@ QWidget* StartPage::BuildWelcomePage() {
   layout->addWidget(new_project_);
   layout->addWidget(open_project_);
   layout->addWidget(help_);
+  layout->addWidget(recent_label_);
+  layout->addWidget(recent_);
   return page;
 }
 
@@ -170,5 +192,18 @@ ProjectData StartPage::Data() const {
 }
 
 void StartPage::SetVersion(const QString& version) { version_->setText(version); }
+
+void StartPage::SetRecent(const std::vector<RecentEntry>& entries) {
+  recent_->clear();
+  for (const RecentEntry& e : entries) {
+    auto* item = new QListWidgetItem(e.name, recent_);
+    item->setToolTip(e.folder);
+    item->setData(Qt::UserRole, e.path);
+    if (e.missing) item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+  }
+  recent_label_->setVisible(!entries.empty());
+  recent_->setVisible(!entries.empty());
+  adjustSize();
+}
 
 }  // namespace ravovev::gui

@@ -3,11 +3,13 @@
 // of the active language above two pages, the welcome page (the two language pictures
 // and the three large buttons) and the project data page (four fields and "OK").
 #include <QFrame>
+#include <vector>
 
 #include "shell/project_lines.h"
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QStackedWidget;
 
@@ -29,6 +31,18 @@ class StartPage : public QFrame {
   // The welcome page's hidden version label.
   void SetVersion(const QString& version);
 
+  // An entry of the recent projects list: the file name, its folder as tooltip, the
+  // whole path it opens; a missing file is shown greyed.
+  struct RecentEntry {
+    QString name;
+    QString folder;
+    QString path;
+    bool missing = false;
+  };
+  // The welcome page's list of recent projects; hidden while empty.
+  void SetRecent(const std::vector<RecentEntry>& entries);
+  QListWidget* RecentList() const { return recent_; }
+
   QPushButton* NewProjectButton() const { return new_project_; }
   QPushButton* OpenProjectButton() const { return open_project_; }
   QPushButton* HelpButton() const { return help_; }
@@ -41,6 +55,8 @@ class StartPage : public QFrame {
   void openProjectClicked();
   void helpClicked();
   void dataConfirmed();
+  // An entry of the recent projects list was activated (clicked or Enter).
+  void recentChosen(const QString& path);
 
  private:
   QWidget* BuildWelcomePage();
@@ -54,6 +70,8 @@ class StartPage : public QFrame {
   QPushButton* open_project_ = nullptr;
   QPushButton* help_ = nullptr;
   QLabel* version_ = nullptr;
+  QLabel* recent_label_ = nullptr;
+  QListWidget* recent_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLineEdit* caption_ = nullptr;
   QLineEdit* date_ = nullptr;

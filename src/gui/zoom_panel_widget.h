@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 #include "view/view_commands.h"
 
 class QLabel;

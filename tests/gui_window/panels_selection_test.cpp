@@ -265,7 +265,9 @@ TEST_F(SelectionTest, EveryControlIsNamedForAssistiveTechnology) {
   EXPECT_FALSE(selection->QuarterTurnButton()->accessibleName().isEmpty());
   EXPECT_FALSE(selection->Preview()->accessibleName().isEmpty());
   for (QLabel* label : selection->findChildren<QLabel*>())
-    if (label != selection->Preview()) EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+    if (label != selection->Preview()) {
+      EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -13,14 +13,17 @@
 
 namespace ravovev::gui::test {
 
-TestWindow::TestWindow() {
-  temp_dir = ravovev::test::MakeScratchDir("window").string() + "/";
+TestWindow::TestWindow() : TestWindow(ravovev::test::MakeScratchDir("window").string() + "/") {}
+
+TestWindow::TestWindow(const std::string& folder) {
+  temp_dir = folder;
   MainWindowOptions options;
   options.program_dir = RAVOVEV_PROGRAM_DIR;
   options.temp_dir = temp_dir;
   options.native_dialogs = false;
   options.remember_geometry = false;
   options.register_file_type = false;  // never into the tester's desktop
+  options.user_settings_file = temp_dir + "user.ini";  // never the tester's recent projects
   window = std::make_unique<MainWindow>(options);
   window->resize(1200, 900);
   window->show();

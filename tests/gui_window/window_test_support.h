@@ -16,6 +16,8 @@ namespace ravovev::gui::test {
 // non-native dialogs; not started yet.
 struct TestWindow {
   TestWindow();
+  // On a folder prepared beforehand (settings, projects, what an earlier run left).
+  explicit TestWindow(const std::string& folder);
   ~TestWindow();
   std::string temp_dir;
   std::unique_ptr<MainWindow> window;

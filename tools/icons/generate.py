@@ -293,6 +293,11 @@ def act_undo(g):
     curved_arrow(g, 12, 13, 7.5, 200, 380, clockwise=False, color=BLUE, width=2.8)
 
 
+def act_redo(g):
+    # The undo arrow mirrored left to right.
+    curved_arrow(g, 12, 13, 7.5, 160, 340, clockwise=True, color=BLUE, width=2.8)
+
+
 def act_zoom_all(g):
     for (x, y, dx, dy) in ((2, 2, 1, 1), (22, 2, -1, 1), (2, 22, 1, -1), (22, 22, -1, -1)):
         g.line([(x, y + 5 * dy), (x, y), (x + 5 * dx, y)], color=BLUE, width=2.0)
@@ -508,7 +513,7 @@ ICONS = {
     "actTender": act_tender, "actExportJpg": act_export_jpg, "actExportDxf": act_export_dxf,
     "actNewJunction": act_new_junction,
     "actDeleteJunction": act_delete_junction, "actRenameJunction": act_rename_junction, "actExit": act_exit,
-    "actUndo": act_undo, "actZoomAll": act_zoom_all, "actWindow": act_window, "mnuVergrossern1": zoom_in,
+    "actUndo": act_undo, "actRedo": act_redo, "actZoomAll": act_zoom_all, "actWindow": act_window, "mnuVergrossern1": zoom_in,
     "mnuVerkleinern": zoom_out, "Kiiras1": kiiras, "mnuSumSum": sum_sum, "actHelp": help_icon,
     "actHelpTool": help_icon, "actInfo": info_icon, "actRegister": register_icon, "actManual": manual,
     "actManualOpen": manual_open, "actManualSave": manual_save, "actDelete": delete_icon,

@@ -8,6 +8,8 @@
 #include "junction/completeness.h"
 #include "junction/joint_pairs.h"
 #include "app/planner_wiring.h"
+#include "util/path_text.h"
+#include "util/separated_text.h"
 
 namespace ravovev {
 
@@ -63,10 +65,11 @@ Application::Application(UiPort& ui, std::string program_dir, std::string temp_d
   // The editor works on the Planner's own element table, selection, interactive flag
   // and undo list, and is the drawing panel's editing side.
   editor_window_ = std::make_unique<EditorWindow>(*this);
+  editor_surface_ = std::make_unique<PanelEditorSurface>(panel, drawing_, blocks_);
   editor_ = std::make_unique<JunctionEditor>(
-      EditorContext{planner_->Elements(), planner_->Session(), conn_, *junction_, analysis_, drawing_, blocks_,
+      EditorContext{planner_->Elements(), planner_->Session(), conn_, *junction_, analysis_, blocks_,
                     stores_.Elements(), stores_.Tree(), *selection_, gaskets_},
-      panel, ui_, ui_, *editor_window_);
+      *editor_surface_, ui_, ui_, *editor_window_);
   planner_->SetEditing(editor_.get());
   WatchChanges();
 }
@@ -93,7 +96,7 @@ void Application::WatchChanges() {
     d.Add(p.Caption()).Add(p.ActiveLanguage());
     d.Add(w.start_page_visible).Add(w.start_page_on_data_page).Add(w.toolbar_enabled).Add(w.commands_enabled);
     d.Add(w.tree_enabled).Add(w.drawing_enabled).Add(w.project_name_field);
-    d.Add(editor_->UndoEnabled()).Add(editor_->RotationBarVisible());
+    d.Add(editor_->UndoEnabled()).Add(editor_->RedoEnabled()).Add(editor_->RotationBarVisible());
     const ProjectData& data = p.Data();
     d.Add(data.name).Add(data.designation).Add(data.date).Add(data.author);
   });
@@ -150,6 +153,49 @@ void Application::WatchChanges() {
 
 void Application::Edit(const std::function<void(JunctionEditor&)>& command) { command(*editor_); }
 
+void Application::EnableCrashRecovery(std::function<std::string()> now) {
+  recovery_ = std::make_unique<CrashRecovery>(temp_dir_, ui_, std::move(now));
+}
+
+void Application::NoteProjectState() {
+  if (!recovery_) return;
+  const Planner& p = *planner_;
+  const std::vector<std::string> text = p.ProjectText();
+  recovery_->Note(text, p.ProjectFileName(), p.MatchesProjectFile(text));
+}
+
+bool Application::OfferRecovery() {
+  if (!recovery_) return false;
+  Planner& p = *planner_;
+  for (const RecoveryFile& file : RecoveryFile::LeftBehind(temp_dir_)) {
+    const std::string question =
+        ReplaceAll(ReplaceAll(p.Translate("@Restore"), "%FILE%", PathText(file.project_file)), "%TIME%", file.changed);
+    if (ui_.Ask(question, AnswerButtons::YesNo) != Answer::Yes) {
+      file.Remove();
+      continue;
+    }
+    try {
+      p.OpenRecovered(file.copy, file.project_file);
+    } catch (const std::exception& e) {
+      // A copy that cannot be read back is of no use: say why and let it go.
+      ui_.Inform(e.what());
+      file.Remove();
+      continue;
+    }
+    // This run's own copy exists before the old one goes, so a second crash right now
+    // loses nothing either.
+    NoteProjectState();
+    recovery_->WriteNow();
+    file.Remove();
+    return true;
+  }
+  return false;
+}
+
+void Application::EndCleanly() {
+  if (recovery_) recovery_->Discard();
+}
+
 Application::~Application() = default;
 
 PlannerServices Application::MakeServices() {
@@ -173,7 +219,10 @@ PlannerServices Application::MakeServices() {
     if (stores_.Tree().Selected()) selection_->SelectElement();
   };
   s.rebuild_open_dn = s.refresh_selection_panel;
-  s.other_timer = [this](int id) { editor_->TimerExpired(id); };
+  s.other_timer = [this](int id) {
+    if (recovery_ && recovery_->TimerExpired(id)) return;
+    editor_->TimerExpired(id);
+  };
   // A new junction starts with an empty table, so rebuilding the open-DN list empties it.
   s.clear_open_dn = [this] { selection_->RebuildOpenDNList(); };
   s.show_header_picture = [this](int language) {

@@ -22,11 +22,13 @@
 #include "outputs/renderer_junction_drawing.h"
 #include "junction/connection_table.h"
 #include "shell/change_notices.h"
+#include "shell/crash_recovery.h"
 #include "shell/planner.h"
 #include "shell/platform_services.h"
 #include "view/drawing_state.h"
 #include "view/junction_renderer.h"
 #include "view/library_symbol_blocks.h"
+#include "view/panel_editor_surface.h"
 #include "view/recording_canvas.h"
 
 namespace ravovev {
@@ -56,6 +58,23 @@ class Application : private OpenDnSource, private ViewFitter {
   // The hidden menu item "Öffnen *.nuro mit diesem Program": registers the file type;
   // errors are ignored as at the start.
   void RegisterFileType();
+
+  // Crash recovery (see crash_recovery.h), for the window only: a program run by a
+  // script or a batch command leaves the temporary directory alone. `now` gives the time
+  // of a change as shown when restoring; unset: the local time.
+  void EnableCrashRecovery(std::function<std::string()> now = {});
+  bool CrashRecoveryEnabled() const { return recovery_ != nullptr; }
+  const CrashRecovery* Recovery() const { return recovery_.get(); }
+  // After every event the window forwarded: a project changed since its file was last
+  // written is copied a few seconds later; one as its file removes the copy.
+  void NoteProjectState();
+  // At start, before any project is open: for each copy a crashed run left behind
+  // (newest first) asks "@Restore" with the project file and the time of the last
+  // change. Yes opens it as that project file, marked as changed, and keeps the other
+  // copies for a later start; No deletes the copy. True when a project was restored.
+  bool OfferRecovery();
+  // The window closes without a crash: the copy goes.
+  void EndCleanly();
 
   // The parts of the window that changed since the previous call (see change_notices.h);
   // a window calls it after every event it forwarded and refreshes those parts.
@@ -178,7 +197,9 @@ class Application : private OpenDnSource, private ViewFitter {
   // The junction editor and what it asks of the main window.
   std::function<bool(RotationChoice&)> rotation_dialog_;
   std::unique_ptr<EditorWindow> editor_window_;
+  std::unique_ptr<PanelEditorSurface> editor_surface_;  // the editor's previews and insert mode on the panel
   std::unique_ptr<JunctionEditor> editor_;
+  std::unique_ptr<CrashRecovery> recovery_;
 };
 
 }  // namespace ravovev

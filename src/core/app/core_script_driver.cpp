@@ -92,7 +92,9 @@ void CoreScriptDriver::Insert(ScreenPoint p) {
 }
 
 void CoreScriptDriver::RunFollowUpTimers() {
-  clock_.RunDueTimers([](int id) { return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer; });
+  clock_.RunDueTimers([](int id) {
+    return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer || id == timers::kRecovery;
+  });
 }
 
 void CoreScriptDriver::Key(KeyStroke stroke) { PressKey(app_, stroke); }
@@ -110,6 +112,7 @@ void CoreScriptDriver::Edit(EditCommand command) {
       case EditCommand::Delete: e.DeleteElement(); break;
       case EditCommand::Reference: e.MakeReferenceElement(); break;
       case EditCommand::Undo: e.Undo(); break;
+      case EditCommand::Redo: e.Redo(); break;
       case EditCommand::Escape: e.CancelInsert(); break;
     }
   });

@@ -13,7 +13,7 @@ struct KeyEntry {
   KeyCode key;
 };
 
-constexpr std::array<KeyEntry, 15> kKeys{{{"PageUp", KeyCode::PageUp},
+constexpr std::array<KeyEntry, 17> kKeys{{{"PageUp", KeyCode::PageUp},
                                           {"PageDown", KeyCode::PageDown},
                                           {"Up", KeyCode::Up},
                                           {"Down", KeyCode::Down},
@@ -26,6 +26,8 @@ constexpr std::array<KeyEntry, 15> kKeys{{{"PageUp", KeyCode::PageUp},
                                           {"T", KeyCode::T},
                                           {"U", KeyCode::U},
                                           {"W", KeyCode::W},
+                                          {"Y", KeyCode::Y},
+                                          {"Z", KeyCode::Z},
                                           {"Delete", KeyCode::Delete},
                                           {"Escape", KeyCode::Escape}}};
 
@@ -37,6 +39,9 @@ KeyOutcome Editor(Application& app, EditorKey key, bool ctrl) {
 
 // Whether the stroke is one the table knows (plain or with Ctrl).
 bool Known(KeyStroke s) {
+  // Redo is Ctrl+Y or Ctrl+Shift+Z; no other stroke of the table takes Shift.
+  if (s.key == KeyCode::Z) return s.ctrl && s.shift;
+  if (s.shift) return false;
   switch (s.key) {
     case KeyCode::PageUp:
     case KeyCode::PageDown:
@@ -55,7 +60,10 @@ bool Known(KeyStroke s) {
     case KeyCode::S:
     case KeyCode::T:
     case KeyCode::U:
+    case KeyCode::Y:
       return s.ctrl;
+    case KeyCode::Z:
+      return false;  // taken above
   }
   return false;
 }
@@ -65,9 +73,14 @@ bool Known(KeyStroke s) {
 std::optional<KeyStroke> ParseKeyName(std::string_view name) {
   KeyStroke stroke;
   constexpr std::string_view kCtrl = "Ctrl+";
+  constexpr std::string_view kShift = "Shift+";
   if (name.substr(0, kCtrl.size()) == kCtrl) {
     stroke.ctrl = true;
     name.remove_prefix(kCtrl.size());
+  }
+  if (name.substr(0, kShift.size()) == kShift) {
+    stroke.shift = true;
+    name.remove_prefix(kShift.size());
   }
   for (const KeyEntry& entry : kKeys) {
     if (name != entry.name) continue;
@@ -80,7 +93,8 @@ std::optional<KeyStroke> ParseKeyName(std::string_view name) {
 
 std::string KeyName(KeyStroke stroke) {
   for (const KeyEntry& entry : kKeys)
-    if (entry.key == stroke.key) return std::string(stroke.ctrl ? "Ctrl+" : "") + entry.name;
+    if (entry.key == stroke.key)
+      return std::string(stroke.ctrl ? "Ctrl+" : "") + (stroke.shift ? "Shift+" : "") + entry.name;
   return {};
 }
 
@@ -152,6 +166,9 @@ KeyOutcome PressKey(Application& app, KeyStroke s) {
       return Editor(app, EditorKey::T, true);
     case KeyCode::U:
       return Editor(app, EditorKey::U, true);
+    case KeyCode::Y:
+    case KeyCode::Z:
+      return Editor(app, EditorKey::Redo, true);
   }
   return KeyOutcome::NotMine;
 }

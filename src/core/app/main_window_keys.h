@@ -18,15 +18,17 @@ namespace ravovev {
 
 class Application;
 
-enum class KeyCode { PageUp, PageDown, Up, Down, A, D, N, O, R, S, T, U, W, Delete, Escape };
+enum class KeyCode { PageUp, PageDown, Up, Down, A, D, N, O, R, S, T, U, W, Y, Z, Delete, Escape };
 
 struct KeyStroke {
   KeyCode key = KeyCode::Escape;
   bool ctrl = false;
+  bool shift = false;  // only Ctrl+Shift+Z (redo) takes Shift
   friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
-// "PageUp", "Ctrl+PageUp", "W", "Ctrl+Delete" ...; none for a name not in the table.
+// "PageUp", "Ctrl+PageUp", "W", "Ctrl+Delete", "Ctrl+Shift+Z" ...; none for a name not in
+// the table.
 std::optional<KeyStroke> ParseKeyName(std::string_view name);
 std::string KeyName(KeyStroke stroke);
 

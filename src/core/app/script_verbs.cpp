@@ -201,13 +201,14 @@ void Verb(const std::string& verb, const std::string& rest, const std::vector<st
       dialogs.QueueRotation(RotationAnswer(args[0], args[1]));
     }
   } else if (verb == "mirror-h" || verb == "mirror-v" || verb == "delete" || verb == "reference" ||
-             verb == "undo" || verb == "escape") {
+             verb == "undo" || verb == "redo" || verb == "escape") {
     NeedArgs(args, 0, 0, verb);
     if (verb == "mirror-h") driver.Edit(EditCommand::MirrorH);
     else if (verb == "mirror-v") driver.Edit(EditCommand::MirrorV);
     else if (verb == "delete") driver.Edit(EditCommand::Delete);
     else if (verb == "reference") driver.Edit(EditCommand::Reference);
     else if (verb == "undo") driver.Edit(EditCommand::Undo);
+    else if (verb == "redo") driver.Edit(EditCommand::Redo);
     else driver.Edit(EditCommand::Escape);
   } else {
     throw ScriptUsageError("unknown command '" + verb + "'");

@@ -19,7 +19,7 @@
 #include "junction/editor_port.h"
 #include "shell/project_lines.h"
 #include "shell/ui_port.h"
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 
@@ -48,7 +48,7 @@ class ScriptDialogs {
 
 enum class JunctionCommand { New, Copy, Rename, Delete };
 enum class MouseCommand { Press, RightPress, Move, Release };
-enum class EditCommand { RotatePlus, RotateMinus, RotateDialog, MirrorH, MirrorV, Delete, Reference, Undo, Escape };
+enum class EditCommand { RotatePlus, RotateMinus, RotateDialog, MirrorH, MirrorV, Delete, Reference, Undo, Redo, Escape };
 
 // What each verb does, with its arguments resolved. Texts are CP1252, paths bytes.
 class ScriptDriver {

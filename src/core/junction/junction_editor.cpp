@@ -14,8 +14,6 @@
 #include "util/combo_find.h"
 #include "util/numbers.h"
 #include "util/separated_text.h"
-#include "view/drawing_primitives.h"
-#include "view/recording_canvas.h"
 
 namespace ravovev {
 
@@ -53,7 +51,7 @@ int RotationChangeOf(const RotationChoice& choice) {
   return choice.left ? -angle : angle;
 }
 
-JunctionEditor::JunctionEditor(EditorContext c, ZoomPanel& panel, PanelPort& screen, TimerPort& timers,
+JunctionEditor::JunctionEditor(EditorContext c, EditorSurface& surface, PanelPort& screen, TimerPort& timers,
                                EditorPort& port)
     : table_(c.table),
       selected_(c.session.selected),
@@ -62,13 +60,12 @@ JunctionEditor::JunctionEditor(EditorContext c, ZoomPanel& panel, PanelPort& scr
       conn_(c.conn),
       junction_(c.junction),
       analysis_(c.analysis),
-      drawing_(c.drawing),
       blocks_(c.blocks),
       catalogue_(c.catalogue),
       tree_(c.tree),
       selection_(c.selection),
       gaskets_(c.gaskets),
-      panel_(panel),
+      surface_(surface),
       screen_(screen),
       timers_(timers),
       port_(port) {}
@@ -110,7 +107,7 @@ bool JunctionEditor::ShowHoverDefinition(int index) {
   return true;
 }
 
-void JunctionEditor::ClearSharedBrush() { drawing_.brush.hollow = true; }
+void JunctionEditor::ClearSharedBrush() { surface_.ClearSharedBrush(); }
 
 bool JunctionEditor::HasSelection() const {
   return selected_ >= 0 && static_cast<std::size_t>(selected_) < table_.Size();
@@ -140,51 +137,34 @@ SnapTarget JunctionEditor::FindSnapTarget(std::size_t index) const {
                                  row.points);
 }
 
-void JunctionEditor::DrawPreview(const ElementRow& row, PlanePoint at, bool highlight,
-                                 const std::string& previous_points) {
-  Pen pen = drawing_.pen;
-  pen.mode = PenMode::Invert;
-  pen.style = PenStyle::Solid;
-  DrawSymbol(drawing_, blocks_, row.dxf_name, {at.x, at.y, 0}, row.placement, pen, highlight, previous_points);
+std::string JunctionEditor::PlacedPointList(const ElementRow& row, PlanePoint w, const std::string& carried) const {
+  const ParsedSymbol* symbol = blocks_.FindSymbol(row.dxf_name);
+  if (!symbol) return std::string();
+  const Placement placement = ParsePlacement(row.placement);
+  const PlacementTransform transform(placement, {w.x, w.y});
+  return CarryOverPointFields(SymbolPointList(*symbol, transform), carried);
 }
 
 void JunctionEditor::DrawMark(int candidate) {
   if (candidate < 1 || static_cast<std::size_t>(candidate) > conn_.size()) return;
   const ConnectionPoint& c = conn_[static_cast<std::size_t>(candidate) - 1];
-  const Pen saved_pen = drawing_.pen;
-  const Brush saved_brush = drawing_.brush;
-  // The mark is drawn with the inverting pen, so that drawing it again removes it.
-  drawing_.pen.mode = PenMode::Invert;
-  drawing_.pen.style = PenStyle::Solid;
-  drawing_.pen.width = 1;
-  drawing_.brush.hollow = true;
-  DrawSquare(drawing_, {static_cast<double>(c.x), static_cast<double>(c.y), 0}, kMarkHalfSize);
-  drawing_.pen = saved_pen;
-  drawing_.brush = saved_brush;
+  surface_.DrawSnapMark({static_cast<double>(c.x), static_cast<double>(c.y)}, kMarkHalfSize);
 }
 
 SnapTarget JunctionEditor::DragElement(std::size_t index, PlanePoint w, PlanePoint previous, bool highlight,
                                        bool carry_over) {
   ElementRow& row = table_[index];
   const std::string carried = carry_over ? row.points : std::string();
-  const bool surface = drawing_.target != nullptr && drawing_.view != nullptr;
+  // Without a surface the points are still taken from the symbol.
+  const bool surface = surface_.CanDraw();
   if (surface) {
-    if (!first_move_) DrawPreview(row, previous, highlight, carried);
-    DrawPreview(row, w, highlight, carried);
-  } else {
-    // Without a surface the points are still taken from the symbol.
-    RecordingCanvas sink;
-    const ViewRecord view;
-    DrawingState quiet;
-    quiet.target = &sink;
-    quiet.view = &view;
-    Pen pen;
-    DrawSymbol(quiet, blocks_, row.dxf_name, {w.x, w.y, 0}, row.placement, pen, highlight, carried);
-    drawing_.symbol_point_text = quiet.symbol_point_text;
+    if (!first_move_) surface_.DrawPreview(row, previous, highlight);
+    surface_.DrawPreview(row, w, highlight);
   }
+  const std::string points = PlacedPointList(row, w, carried);
   first_move_ = false;
   row.position = FormatPosition(Whole(w.x), Whole(w.y));
-  row.points = NormalizePointList(drawing_.symbol_point_text);
+  row.points = NormalizePointList(points);
 
   const SnapTarget target = FindSnapTarget(index);
   if (target.candidate != -1 && target.candidate != marked_) {
@@ -214,16 +194,16 @@ void JunctionEditor::BeginInsert() {
     port_.Inform(ReplaceAll(T("@RotationRefused"), "%VALUE%", selection_.cbxDeg().text));
     return;
   }
-  if (panel_.InsertPending() && !table_.Empty()) {
+  if (surface_.InsertPending() && !table_.Empty()) {
     table_.Delete(PendingIndex());
     port_.RebuildOpenDnList();
     Refresh();
     Redraw();
   }
-  panel_.SetInsertPending(true);
+  surface_.SetInsertPending(true);
   first_move_ = true;
   marked_ = -1;
-  panel_.SetMode(MouseMode::Insert);
+  surface_.EnterInsertMode();
   screen_.SetCursor(CursorKind::Crosshair);
   interactive_ = false;
 
@@ -251,12 +231,12 @@ void JunctionEditor::BeginInsert() {
 }
 
 void JunctionEditor::DragInsert(PlanePoint w, PlanePoint previous) {
-  if (!panel_.InsertPending() || table_.Empty()) return;
+  if (!surface_.InsertPending() || table_.Empty()) return;
   DragElement(PendingIndex(), w, previous, true, false);
 }
 
 void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint s) {
-  if (!panel_.InsertPending() || table_.Empty()) return;
+  if (!surface_.InsertPending() || table_.Empty()) return;
   const std::size_t index = PendingIndex();
   const SnapTarget target = FindSnapTarget(index);
   screen_.SetStatus(5, std::to_string(target.candidate));
@@ -275,10 +255,10 @@ void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint s) {
   PushSnapshot();
   Redraw();  // the element is fixed and turned: the one repaint of the insertion
 
-  panel_.SetMode(MouseMode::Nothing);
+  surface_.LeaveMouseMode();
   // The insertion is complete from here on; a failing preview picture of the refreshed
   // selection panel must not keep the rules from running.
-  panel_.SetInsertPending(false);
+  surface_.SetInsertPending(false);
   std::exception_ptr refresh_failure;
   try {
     selection_.SelectElement();
@@ -292,17 +272,17 @@ void JunctionEditor::CommitInsert(PlanePoint w, ScreenPoint s) {
 }
 
 void JunctionEditor::CancelInsert() {
-  if (panel_.Mode() == MouseMode::Insert && panel_.InsertPending() && !table_.Empty()) {
+  if (surface_.InInsertMode() && surface_.InsertPending() && !table_.Empty()) {
     table_.Delete(PendingIndex());
     if (!HasSelection()) selected_ = -1;
   }
-  panel_.SetMode(MouseMode::Nothing);
+  surface_.LeaveMouseMode();
   screen_.SetCursor(CursorKind::Arrow);
   marked_ = -1;
   Refresh();
   Redraw();
   selection_.ResetRotationAndMirror();
-  panel_.SetInsertPending(false);
+  surface_.SetInsertPending(false);
 }
 
 void JunctionEditor::AutoOrient(int candidate) {
@@ -496,13 +476,13 @@ void JunctionEditor::DeleteElement() {
     return;
   }
   const std::size_t index = static_cast<std::size_t>(selected_);
-  const bool pending_row = panel_.InsertPending() && index == PendingIndex();
+  const bool pending_row = surface_.InsertPending() && index == PendingIndex();
   PushSnapshot();
   table_.Delete(index);
   if (pending_row) {
     // The element being inserted is gone: insert mode ends with it.
-    panel_.SetInsertPending(false);
-    panel_.SetMode(MouseMode::Nothing);
+    surface_.SetInsertPending(false);
+    surface_.LeaveMouseMode();
     screen_.SetCursor(CursorKind::Arrow);
     marked_ = -1;
   }
@@ -516,9 +496,11 @@ void JunctionEditor::DeleteElement() {
 void JunctionEditor::MakeReferenceElement() {
   if (table_.Size() < 2 || !HasSelection()) return;
   // The element being inserted stays the last row.
-  if (panel_.InsertPending() && static_cast<std::size_t>(selected_) == PendingIndex()) return;
+  if (surface_.InsertPending() && static_cast<std::size_t>(selected_) == PendingIndex()) return;
   interactive_ = false;
   table_.MoveToFront(static_cast<std::size_t>(selected_));
+  // A change without a snapshot: an undone step no longer fits the table.
+  undo_.ForgetRedo();
   selected_ = 0;
   interactive_ = true;
   port_.RebuildOpenDnList();
@@ -531,23 +513,44 @@ void JunctionEditor::PushSnapshot() { undo_.Push(MakeUndoSnapshot(table_)); }
 
 void JunctionEditor::Undo() {
   interactive_ = false;
-  if (const std::optional<std::string> snapshot = undo_.Undo()) {
-    // An insertion in progress goes on with its own row only: the pending row is not
-    // part of any snapshot, so it is put back at the end of the restored table.
-    std::optional<ElementRow> pending;
-    if (panel_.InsertPending() && !table_.Empty()) pending = Rows()[PendingIndex()];
-    std::vector<ElementRow> rows = ParseUndoSnapshot(*snapshot);
-    // A snapshot does not hold the catalogue point lists: they come from the catalogue,
-    // as when a project is opened, or the real positions and the saved records lose them.
-    for (ElementRow& row : rows) row.catalogue_points = catalogue_.StoredElementPoints(row.variant, row.dxf_name);
-    table_.Assign(std::move(rows));
-    if (pending) table_.Append(std::move(*pending));
-    selected_ = table_.Empty() ? -1 : 0;
-    Refresh();
-    port_.UpdateCompletenessMark();
+  if (undo_.CanUndo()) {
+    // Redo brings back the table as it is now, without the row of an insertion in
+    // progress (that row is no part of any snapshot).
+    std::string current;
+    if (surface_.InsertPending() && !table_.Empty()) {
+      ElementTable committed = Rows();
+      committed.Delete(committed.Size() - 1);
+      current = MakeUndoSnapshot(committed);
+    } else {
+      current = MakeUndoSnapshot(Rows());
+    }
+    if (const std::optional<std::string> snapshot = undo_.Undo(std::move(current))) RestoreSnapshot(*snapshot);
   }
   interactive_ = true;
   Redraw();
+}
+
+void JunctionEditor::Redo() {
+  interactive_ = false;
+  if (const std::optional<std::string> snapshot = undo_.Redo()) RestoreSnapshot(*snapshot);
+  interactive_ = true;
+  Redraw();
+}
+
+void JunctionEditor::RestoreSnapshot(const std::string& snapshot) {
+  // An insertion in progress goes on with its own row only: the pending row is not
+  // part of any snapshot, so it is put back at the end of the restored table.
+  std::optional<ElementRow> pending;
+  if (surface_.InsertPending() && !table_.Empty()) pending = Rows()[PendingIndex()];
+  std::vector<ElementRow> rows = ParseUndoSnapshot(snapshot);
+  // A snapshot does not hold the catalogue point lists: they come from the catalogue,
+  // as when a project is opened, or the real positions and the saved records lose them.
+  for (ElementRow& row : rows) row.catalogue_points = catalogue_.StoredElementPoints(row.variant, row.dxf_name);
+  table_.Assign(std::move(rows));
+  if (pending) table_.Append(std::move(*pending));
+  selected_ = table_.Empty() ? -1 : 0;
+  Refresh();
+  port_.UpdateCompletenessMark();
 }
 
 KeyOutcome JunctionEditor::KeyPressed(EditorKey key, bool ctrl) {
@@ -574,6 +577,10 @@ KeyOutcome JunctionEditor::KeyPressed(EditorKey key, bool ctrl) {
     case EditorKey::U:
       if (!ctrl) return KeyOutcome::NotMine;
       Undo();
+      return KeyOutcome::Consumed;
+    case EditorKey::Redo:
+      if (!ctrl) return KeyOutcome::NotMine;
+      Redo();
       return KeyOutcome::Consumed;
   }
   return KeyOutcome::NotMine;
@@ -640,12 +647,12 @@ void JunctionEditor::ReplayNext() {
   if (replay_next_ < kReplayMoves) {
     const int step = replay_next_ * kReplayStep - kReplayReach;
     ++replay_next_;
-    panel_.MouseMove({replay_release_.x + step, replay_release_.y + step});
+    surface_.ReplayMouseMove({replay_release_.x + step, replay_release_.y + step});
     return;
   }
   timers_.StopTimer(kFollowUpTimer);
   replay_next_ = -1;
-  panel_.MouseRelease(MouseButton::Left, replay_release_);
+  surface_.ReplayLeftRelease(replay_release_);
 }
 
 }  // namespace ravovev

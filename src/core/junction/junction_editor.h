@@ -1,7 +1,7 @@
 #pragma once
 // The junction editor: every change to the elements of the junction being edited —
 // inserting with snapping and automatic orientation, selecting, moving, rotating,
-// mirroring, deleting, making the reference element, undo — and the rules checked
+// mirroring, deleting, making the reference element, undo and redo — and the rules checked
 // after an insertion (SM piece message, automatic PE-HD pull lock). It implements the
 // drawing panel's editing operations and the selection panel's open-DN source.
 //
@@ -19,17 +19,15 @@
 #include "junction/analysis.h"
 #include "junction/connection_table.h"
 #include "junction/edit_session.h"
+#include "junction/editing_operations.h"
 #include "junction/editor_port.h"
+#include "junction/editor_surface.h"
 #include "junction/element_table.h"
 #include "junction/joint_pairs.h"
 #include "junction/junction_refresh.h"
 #include "junction/snap.h"
 #include "junction/snapshot_stack.h"
-#include "view/drawing_state.h"
-#include "view/editing_operations.h"
-#include "view/panel_ports.h"
-#include "view/symbol_renderer.h"
-#include "view/zoom_panel.h"
+#include "util/panel_ports.h"
 #include "util/timers.h"
 
 namespace ravovev {
@@ -45,7 +43,6 @@ struct EditorContext {
   ConnectionTable& conn;           // rebuilt by every refresh of the junction
   JunctionRefresher& junction;     // the refresh of the derived data
   JunctionAnalysis& analysis;      // stgList1, stgPunkten, stgSum
-  DrawingState& drawing;           // target, view and shared pen of the renderers
   const SymbolBlocks& blocks;
   const Catalogue& catalogue;
   ProductTree& tree;
@@ -54,7 +51,7 @@ struct EditorContext {
 };
 
 // Keys of the main window that belong to editing.
-enum class EditorKey { Delete, Escape, R, D, T, U };
+enum class EditorKey { Delete, Escape, R, D, T, U, Redo };  // Redo: Ctrl+Y or Ctrl+Shift+Z
 enum class KeyOutcome { NotMine, Consumed, PassedOn };
 
 class JunctionEditor : public EditingOperations, public OpenDnSource {
@@ -66,7 +63,8 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   static constexpr int kReplayReach = 400;     // pixels: the first replayed move
   static constexpr double kMarkHalfSize = 20;  // mm: the snap mark's square
 
-  JunctionEditor(EditorContext context, ZoomPanel& panel, PanelPort& screen, TimerPort& timers, EditorPort& port);
+  JunctionEditor(EditorContext context, EditorSurface& surface, PanelPort& screen, TimerPort& timers,
+                 EditorPort& port);
 
   // --- EditingOperations (the drawing panel's mouse dispatch)
   int ElementCount() const override;
@@ -119,8 +117,13 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   void MakeReferenceElement();
   void PushSnapshot();
   void Undo();
+  // Takes back the latest undo (until the next change); the table is rebuilt as it was
+  // before that undo, with the first row selected.
+  void Redo();
   // Undo button and menu item.
   bool UndoEnabled() const { return undo_.Count() >= 2; }
+  // Redo button and menu item.
+  bool RedoEnabled() const { return undo_.CanRedo(); }
   // The application-wide key handler's share.
   KeyOutcome KeyPressed(EditorKey key, bool ctrl);
 
@@ -147,7 +150,7 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   // The automatic pull lock is under way: its timer will replay moves and a release.
   // A script driver runs the due timers while this holds.
   bool FollowUpPending() const { return replay_next_ >= 0; }
-  bool InsertPending() const { return panel_.InsertPending(); }
+  bool InsertPending() const { return surface_.InsertPending(); }
   // Runs the connection analysis of the element table.
   void Analyse();
 
@@ -163,30 +166,33 @@ class JunctionEditor : public EditingOperations, public OpenDnSource {
   bool HasSelection() const;
   std::size_t PendingIndex() const { return table_.Size() - 1; }
   // Draws the preview of row `index` at w (erasing the one at `previous`), takes its
-  // points there and marks the snap target. `carry_over` hands the row's point list to
-  // the renderer so that its last three fields survive (moving).
+  // points there and marks the snap target. `carry_over` keeps the last three fields of
+  // the row's point list (moving).
   SnapTarget DragElement(std::size_t index, PlanePoint w, PlanePoint previous, bool highlight, bool carry_over);
-  void DrawPreview(const ElementRow& row, PlanePoint at, bool highlight, const std::string& previous_points);
+  // The connection point list of row's symbol placed at w, the last three fields of
+  // each point taken over from `carried`; empty for an unknown symbol.
+  std::string PlacedPointList(const ElementRow& row, PlanePoint w, const std::string& carried) const;
   void DrawMark(int candidate);
   // Where a fixed element goes: its snapped position, or the release point.
   PlanePoint FixingPosition(std::size_t index, const SnapTarget& target, PlanePoint w) const;
   void StartAutoInsert();
   void ReplayNext();
+  // Rebuilds the table from a snapshot line (undo and redo).
+  void RestoreSnapshot(const std::string& snapshot);
 
   ElementTable& table_;
   int& selected_;
   bool& interactive_;
-  SnapshotStack& undo_;
+  UndoList& undo_;
   ConnectionTable& conn_;
   JunctionRefresher& junction_;
   JunctionAnalysis& analysis_;
-  DrawingState& drawing_;
   const SymbolBlocks& blocks_;
   const Catalogue& catalogue_;
   ProductTree& tree_;
   SelectionPanel& selection_;
   const GasketTexts& gaskets_;
-  ZoomPanel& panel_;
+  EditorSurface& surface_;
   PanelPort& screen_;
   TimerPort& timers_;
   EditorPort& port_;

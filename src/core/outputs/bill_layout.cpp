@@ -3,27 +3,25 @@
 #include <algorithm>
 
 #include "junction/analysis.h"
+#include "pdf/pdf_font.h"
 #include "util/standard_fonts.h"
 
 namespace ravovev {
 
 namespace {
 
-const StandardFontMetrics& Arial() {
+// The bill's text as the PDF writer sets it: Arial, no extra spacing.
+PdfTextStyle ArialStyle(double font_size) {
   static const StandardFontMetrics* font = FindStandardFont(StandardBaseFont("Arial"));
-  return *font;
+  PdfTextStyle style;
+  style.metrics = font;
+  style.size = font_size;
+  return style;
 }
 
 // Characters of text, from the start, whose widths add up to at most width.
 std::size_t FittingCharacters(const std::string& text, double width, double font_size) {
-  double sum = 0;
-  std::size_t n = 0;
-  for (char c : text) {
-    sum += StandardCharWidth(Arial(), static_cast<unsigned char>(c)) * font_size / 1000.0;
-    if (sum > width) break;
-    ++n;
-  }
-  return n;
+  return PdfFittingCharacters(ArialStyle(font_size), text, width);
 }
 
 std::string TrimmedRight(std::string text) {
@@ -93,11 +91,7 @@ std::vector<BillRow> TotalsRows(const StringGrid& stgSumSum) {
   return rows;
 }
 
-double ArialTextWidth(const std::string& text, double font_size) {
-  double sum = 0;
-  for (char c : text) sum += StandardCharWidth(Arial(), static_cast<unsigned char>(c)) * font_size / 1000.0;
-  return sum;
-}
+double ArialTextWidth(const std::string& text, double font_size) { return PdfTextWidth(ArialStyle(font_size), text); }
 
 std::vector<std::string> WrapToColumn(const std::string& text, double width, double font_size) {
   std::vector<std::string> lines;

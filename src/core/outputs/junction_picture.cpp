@@ -6,7 +6,6 @@
 
 #include <jpeglib.h>
 
-#include "util/text_file.h"
 
 namespace ravovev {
 namespace {
@@ -93,11 +92,6 @@ std::string EncodeJpeg(const RgbPicture& picture, int quality) {
   jpeg_destroy_compress(&info);
   std::free(buffer);
   return bytes;
-}
-
-void SaveJpeg(const RgbPicture& picture, const std::string& path) {
-  const std::string bytes = EncodeJpeg(picture, kJpegQuality);
-  if (!WriteFileAtomically(path, bytes)) throw JpegError("Cannot create file \"" + path + "\".");
 }
 
 }  // namespace ravovev

@@ -45,11 +45,6 @@ inline constexpr int kJpegQuality = 100;
 // a pixel buffer of the wrong size or an encoder failure.
 std::string EncodeJpeg(const RgbPicture& picture, int quality = kJpegQuality);
 
-// Encodes the picture with quality 100 and writes it to path, replacing a file of that
-// name as a whole. Raises JpegError "Cannot create file "<path>"." when it cannot be
-// written.
-void SaveJpeg(const RgbPicture& picture, const std::string& path);
-
 // What the renderer side offers the picture surfaces.
 class JunctionDrawing {
  public:

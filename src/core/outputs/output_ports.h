@@ -7,7 +7,7 @@
 
 #include "junction/element_table.h"
 #include "util/settings_table.h"
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 

@@ -21,7 +21,7 @@
 namespace ravovev {
 
 enum class Aspect {
-  Window,     // caption, start page, enabled states, undo button, rotation bar
+  Window,     // caption, start page, enabled states, undo and redo buttons, rotation bar
   Junctions,  // the junction list: names, icons, selected entry, enabled
   Elements,   // the element table and its selected row
   Selection,  // the selection panel's lists, insert button, preview, tree selection

@@ -284,6 +284,7 @@ void Planner::New() {
   edit_.undo.Clear();
   window_.start_page_visible = false;
   EnableAll();
+  MarkClean();  // the new project as created: nothing to recover yet
 }
 
 void Planner::Open() {
@@ -302,7 +303,63 @@ void Planner::Open() {
     } catch (const SettingsWriteError&) {
     }
   }
+  ReadIntoProject(path, path);
+}
 
+void Planner::OpenPath(const std::string& path, bool from_welcome) {
+  ui_.StopTimer(kStartTimer);
+  if (!project_file_name_.empty() && ui_.Ask(Translate("@Save"), AnswerButtons::YesNo) == Answer::Yes) Save();
+  ReadIntoProject(path, path);
+  if (!from_welcome) return;
+  window_.start_page_visible = false;
+  ui_.StartTimer(kSaveReminder, kSaveReminderMs);
+  EnableAll();
+}
+
+void Planner::OpenRecovered(const std::string& recovery_file, const std::string& project_file) {
+  ui_.StopTimer(kStartTimer);
+  start_file_.clear();  // the recovered project is the one the user works on
+  ReadIntoProject(recovery_file, project_file);
+  EnableAll();
+  // It holds changes that were never saved: closing, opening or a new project asks
+  // "Speichern?" as after an edit, and only a save writes it to its file.
+  PushSnapshot();
+  clean_text_.clear();
+}
+
+std::vector<std::string> Planner::ProjectText() const {
+  if (project_file_name_.empty() || junctions_.Count() == 0) return {};
+  std::vector<std::string> lines = lbFile_;
+  if (lines.empty()) lines.resize(1);
+  lines[0] = FormatHeader(data_, ActiveLanguage());
+  const int index = junctions_.Selected() >= 0 ? junctions_.Selected() : current_index_;
+  if (index < 0 || index >= junctions_.Count()) return lines;
+  const std::vector<ElementRow>& rows = table_.Rows();
+  // The row of an insertion in progress is not placed yet.
+  const std::size_t placed = rows.size() - (InsertPending() && !rows.empty() ? 1 : 0);
+  std::vector<std::string> records;
+  for (std::size_t r = 0; r < placed; ++r) {
+    std::string record;
+    const std::vector<const std::string*> fields = StoredFields(rows[r]);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (f > 0) record += ';';
+      record += *fields[f];
+    }
+    records.push_back(std::move(record));
+  }
+  JunctionViewState state;
+  state.completeness = junctions_.Entry(index).icon;
+  state.points_shown = Display().connection_points_shown == 1;
+  state.number_height = Display().element_number_size;
+  const std::size_t at = static_cast<std::size_t>(index) + 1;
+  if (lines.size() <= at) lines.resize(at + 1);
+  lines[at] = FormatJunctionLine(junctions_.Entry(index).name, state, records);
+  return lines;
+}
+
+void Planner::MarkClean() { clean_text_ = ProjectText(); }
+
+void Planner::ReadIntoProject(const std::string& path, const std::string& project_file) {
   // Read and check everything before the open project is touched: a file that cannot
   // be read, holds no junction or has a broken junction line leaves it as it was.
   ProjectFileText file = ReadProjectFileText(path);
@@ -321,7 +378,7 @@ void Planner::Open() {
   edit_.interactive = false;
   table_.Clear();
   edit_.selected = -1;
-  project_file_name_ = path;
+  project_file_name_ = project_file;
   lbFile_ = std::move(lines);
   junctions_.Assign(std::move(entries));
   current_name_ = junctions_.Entry(0).name;
@@ -345,6 +402,7 @@ void Planner::Open() {
   window_.tree_enabled = true;
   window_.commands_enabled = true;
   junctions_.SetEnabled(true);
+  MarkClean();
   if (file.converted_from_utf8) ui_.Inform(ReplaceAll(Translate("@Utf8Converted"), "%FILE%", path));
 }
 
@@ -367,6 +425,7 @@ void Planner::Save() {
   ShowProjectInCaption();
   panel_.SetMode(MouseMode::Nothing);
   ResetUndo();
+  MarkClean();
 }
 
 void Planner::SaveAs() {
@@ -378,6 +437,7 @@ void Planner::SaveAs() {
   ShowProjectInCaption();
   panel_.SetMode(MouseMode::Nothing);
   ResetUndo();
+  MarkClean();
 }
 
 void Planner::NewProjectFromWelcome() {
@@ -414,6 +474,7 @@ bool Planner::ConfirmProjectData(const ProjectData& data) {
     current_name_ = junctions_.Entry(0).name;
     current_index_ = 0;  // so that leaving this junction stores it
     edit_.interactive = true;
+    MarkClean();  // the new project as created: nothing to recover yet
   }
   caption_ = Translate("%Form%") + PathText(FileNameOf(project_file_name_));
   window_.project_name_field = data_.name;

@@ -23,7 +23,7 @@
 #include "shell/ui_port.h"
 #include "junction/edit_session.h"
 #include "util/settings_table.h"
-#include "view/editing_operations.h"
+#include "junction/editing_operations.h"
 #include "view/view_commands.h"
 #include "view/zoom_panel.h"
 #include "util/timers.h"
@@ -117,6 +117,21 @@ class Planner : public OutputProject {
   // text contains '#', in which case nothing changes.
   bool ConfirmProjectData(const ProjectData& data);
   void OpenFromWelcome();
+  // Opens the project file at `path` as Open does after its dialog (the list of recent
+  // projects): asks "Speichern?" first when a project is open. From the welcome page it
+  // then also hides the start page, starts the save reminder and enables all commands.
+  void OpenPath(const std::string& path, bool from_welcome);
+  // Opens the project text kept in `recovery_file` (crash recovery) as the project file
+  // `project_file`, which it does not touch: the project counts as changed (two
+  // snapshots), so the user decides whether a save writes it there.
+  void OpenRecovered(const std::string& recovery_file, const std::string& project_file);
+  // The project lines as a save would write them now, with the current junction's table
+  // (without the row of an insertion in progress). Changes nothing; empty without a
+  // project.
+  std::vector<std::string> ProjectText() const;
+  // Whether `text` (a ProjectText()) is what the project file holds, or what a new
+  // project held when it was created: false from the first change until the next save.
+  bool MatchesProjectFile(const std::vector<std::string>& text) const { return text == clean_text_; }
   void StoreJunction(int index) override;
   void LoadJunction(int index) override;
   void ReadJunctionList();
@@ -205,6 +220,10 @@ class Planner : public OutputProject {
   void Analyse();
   void ShowProjectInCaption();
   void WriteProject(const std::string& path);
+  // Reads the project file `path` into the project, named `project_file`.
+  void ReadIntoProject(const std::string& path, const std::string& project_file);
+  // The project as it is now is the one in its file.
+  void MarkClean();
   void JunctionSwitch();
   // Refuses an existing name or one that would break the project file.
   bool NameAccepted(const std::string& name);
@@ -236,6 +255,7 @@ class Planner : public OutputProject {
   std::string current_name_;
   bool batch_output_ = false;
   WindowState window_;
+  std::vector<std::string> clean_text_;  // ProjectText() when last opened, saved or created
 };
 
 }  // namespace ravovev

@@ -9,7 +9,7 @@
 
 #include "i18n/translatable_component.h"
 #include "outputs/output_ports.h"
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 

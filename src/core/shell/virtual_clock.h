@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 

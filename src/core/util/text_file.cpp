@@ -13,6 +13,8 @@
 #include <random>
 #include <string_view>
 
+#include "util/process_owner.h"
+
 namespace ravovev {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
@@ -65,31 +67,11 @@ namespace fs = std::filesystem;
 // anywhere near that.
 constexpr auto kUnownedTemporaryAge = std::chrono::minutes(10);
 
-// The host part of a temporary's name: the machine name reduced to characters that are
-// safe in file names, so that a shared folder never has one machine judge another's pids.
-std::string HostTag() {
-  char buffer[256] = {};
-  if (::gethostname(buffer, sizeof buffer - 1) != 0) return "";
-  std::string tag;
-  for (const char* p = buffer; *p && tag.size() < 32; ++p) {
-    const char c = *p;
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.')
-      tag.push_back(c);
-  }
-  return tag;
-}
-
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text)
     if (c < '0' || c > '9') return false;
   return true;
-}
-
-bool ProcessAlive(long pid) {
-  if (pid <= 0 || pid > INT32_MAX) return false;
-  if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
-  return errno == EPERM;  // exists, but belongs to another user
 }
 
 // Whether the temporary with this name suffix (after ".<file>.tmp") was left by a writer
@@ -111,9 +93,8 @@ bool IsStaleTemporary(const fs::path& temp, std::string_view suffix, const std::
     rest = rest.substr(0, at);
   }
   if (!AllDigits(pid_text) || !AllDigits(rest) || pid_text.size() > 10) return false;
-  if (owner_host != host) return false;  // another machine's process: cannot tell
   const long pid = std::stol(std::string(pid_text));
-  return pid != ::getpid() && !ProcessAlive(pid);
+  return OwnerGone(pid, std::string(owner_host));
 }
 
 }  // namespace

@@ -17,5 +17,10 @@ inline constexpr int kZoomRepeatNextMs = 25;
 // The insert follow-up that places the automatic pull lock (once).
 inline constexpr int kInsertFollowUp = 4201;
 inline constexpr int kInsertFollowUpMs = 100;
+// Writes the changed project to its recovery file (once, a few seconds after the first
+// change that is not yet written; the window only). Script drivers leave it out of the
+// timers an insertion runs, as they do the save reminder.
+inline constexpr int kRecovery = 4301;
+inline constexpr int kRecoveryMs = 3000;
 
 }  // namespace ravovev::timers

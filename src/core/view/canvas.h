@@ -4,6 +4,7 @@
 // view's job (WorldToScreen), so every surface — screen, picture, printer, the
 // recording canvas of the tests — receives exactly the same calls.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "geometry/points.h"
@@ -49,6 +50,12 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
+// One straight line of a batch, pixels of the surface.
+struct ScreenLine {
+  ScreenPoint a, b;
+  friend bool operator==(const ScreenLine&, const ScreenLine&) = default;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -65,6 +72,12 @@ class Canvas {
 
   // Straight line from a to b with the pen.
   virtual void Line(ScreenPoint a, ScreenPoint b) = 0;
+  // The lines in order with the pen: the same picture as one Line call each. A surface
+  // that can draw many lines in one go overrides it (a symbol is mostly lines of one
+  // colour, and every single figure costs the painter more than the line itself).
+  virtual void Lines(std::span<const ScreenLine> lines) {
+    for (const ScreenLine& l : lines) Line(l.a, l.b);
+  }
   // Arc of the ellipse inscribed in the box p1..p2 (any two opposite corners), drawn
   // counter-clockwise on the screen from the ray centre->start to the ray centre->end.
   virtual void Arc(ScreenPoint p1, ScreenPoint p2, ScreenPoint start, ScreenPoint end) = 0;

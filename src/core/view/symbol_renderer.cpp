@@ -14,6 +14,37 @@ constexpr Colour kRed = Colour::FromRgb(0xFF0000);
 
 WorldPoint ToWorld(PlanePoint p) { return {p.x, p.y, 0}; }
 
+// Consecutive lines of one pen, handed to the target in one call: a symbol is mostly
+// lines of one layer colour. The target sees the same pens and lines in the same order
+// as with one call per line, also when a point beyond the pixel range ends the drawing
+// half-way (what was converted before is drawn).
+class LineBatch {
+ public:
+  explicit LineBatch(Canvas& target) : target_(target) {}
+  ~LineBatch() { Flush(); }
+  LineBatch(const LineBatch&) = delete;
+  LineBatch& operator=(const LineBatch&) = delete;
+
+  void Add(const Pen& pen, ScreenPoint a, ScreenPoint b) {
+    if (count_ > 0 && (count_ == kCapacity || !(pen == pen_))) Flush();
+    pen_ = pen;
+    lines_[count_++] = ScreenLine{a, b};
+  }
+  void Flush() {
+    if (count_ == 0) return;
+    target_.SetPen(pen_);
+    target_.Lines(std::span<const ScreenLine>(lines_, count_));
+    count_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kCapacity = 64;
+  Canvas& target_;
+  Pen pen_;
+  ScreenLine lines_[kCapacity];
+  std::size_t count_ = 0;
+};
+
 }  // namespace
 
 Colour LayerColour(std::string_view layer) { return Colour::FromRgb(LayerColourRgb(layer)); }
@@ -37,9 +68,11 @@ void PlacedArcAngles(int xscale, int yscale, double angle, double s, double e, d
 void DrawPlacedSymbol(DrawingState& state, const ParsedSymbol& symbol, const Placement& placement,
                       const PlacementTransform& transform, Pen& pen, bool highlight) {
   if (symbol.has_lines) pen.width = state.symbol_line_width;
+  LineBatch lines(*state.target);
   for (const SymbolEntity& e : symbol.entities) {
     pen.colour = highlight ? kRed : Colour::FromRgb(e.rgb);
     const WorldPoint a = ToWorld(transform.Apply(e.x1, e.y1));
+    if (e.type != SymbolEntity::Type::Line) lines.Flush();
     switch (e.type) {
       case SymbolEntity::Type::Arc: {
         double start = 0, end = 0;
@@ -50,7 +83,8 @@ void DrawPlacedSymbol(DrawingState& state, const ParsedSymbol& symbol, const Pla
       }
       case SymbolEntity::Type::Line: {
         const WorldPoint b = ToWorld(transform.Apply(e.x2, e.y2));
-        DrawLine(state, a, b, pen);
+        const ScreenPoint sa = state.ToScreen(a);
+        lines.Add(pen, sa, state.ToScreen(b));
         ExtendBounds(state, a, 0);
         ExtendBounds(state, b, 0);
         break;

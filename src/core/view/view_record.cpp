@@ -11,13 +11,15 @@ namespace ravovev {
 
 namespace {
 
+// The value cut towards zero, when that fits 32 bits: exactly the values strictly
+// between INT32_MIN - 1 and INT32_MAX + 1 (both exact doubles). The conversion itself
+// cuts towards zero, so no call of trunc is needed on the path of every drawn point.
 std::optional<std::int32_t> ToPixel(double value) {
-  const double cut = std::trunc(value);
+  constexpr double kBelow = static_cast<double>(std::numeric_limits<std::int32_t>::min()) - 1;
+  constexpr double kAbove = static_cast<double>(std::numeric_limits<std::int32_t>::max()) + 1;
   // NaN fails both comparisons, so it is refused as well.
-  if (!(cut >= std::numeric_limits<std::int32_t>::min() && cut <= std::numeric_limits<std::int32_t>::max())) {
-    return std::nullopt;
-  }
-  return static_cast<std::int32_t>(cut);
+  if (!(value > kBelow && value < kAbove)) return std::nullopt;
+  return static_cast<std::int32_t>(value);
 }
 
 // Scale for one axis: the pixels available over the world span. A surface smaller than

@@ -8,8 +8,8 @@
 
 #include "geometry/points.h"
 #include "view/canvas.h"
-#include "view/editing_operations.h"
-#include "view/panel_ports.h"
+#include "junction/editing_operations.h"
+#include "util/panel_ports.h"
 #include "view/view_record.h"
 #include "util/timers.h"
 

@@ -58,23 +58,6 @@ TEST(EncodeJpeg, RefusesPicturesThatDoNotHoldTheirPixels) {
   EXPECT_THROW(EncodeJpeg(short_buffer), JpegError);
 }
 
-TEST(SaveJpeg, ReplacesTheFileAndReportsAMissingFolder) {
-  const std::filesystem::path dir = MakeScratchDir("savejpeg");
-  const std::string path = (dir / "0.jpg").string();
-  WriteBytes(path, "an older picture");
-  SaveJpeg(Stripes(20, 10), path);
-  JpegInfo info;
-  ASSERT_TRUE(ReadJpegInfo(ReadBytes(path), info));
-  EXPECT_EQ(info.width, 20);
-  const std::string missing = (dir / "missing/0.jpg").string();
-  try {
-    SaveJpeg(Stripes(20, 10), missing);
-    FAIL() << "no error";
-  } catch (const JpegError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + missing + "\".");
-  }
-}
-
 TEST(PictureExportPath, HourMinuteAndSecondWithoutLeadingZeros) {
   struct Case {
     ClockTime time;

@@ -117,7 +117,9 @@ TEST(PdfPrint, LongBillsContinueOnFurtherPages) {
       const std::string text = PageText(pdf, page);
       // Long bills put the variant in parentheses, short ones after a blank.
       const std::string name = c.rows > 23 ? "Teil 1 \\(V\\)" : "Teil 1 V";
-      if (page == 1) EXPECT_TRUE(HasLine(text, "1 \\(1\\) +" + name + " +51")) << text;
+      if (page == 1) {
+        EXPECT_TRUE(HasLine(text, "1 \\(1\\) +" + name + " +51")) << text;
+      }
       if (page > 1) {
         EXPECT_TRUE(HasLine(text, "Punkt: +Lang")) << text;
         EXPECT_FALSE(HasLine(text, "Hinweis")) << text;
@@ -159,8 +161,9 @@ TEST(PdfPrint, SummaryPagesSplitAfterThirtyEightRows) {
         EXPECT_EQ(HasLine(text, "2 +" + Row("Teil " + std::to_string(part))), on_page == s)
             << part << " on summary page " << s << "\n" << text;
     }
-    if (c.rows == 39 || c.rows == 40)  // the second summary page stays without rows
+    if (c.rows == 39 || c.rows == 40) {  // the second summary page stays without rows
       EXPECT_FALSE(HasLine(PageText(pdf, junction_pages + 2), "Teil"));
+    }
   }
 }
 
@@ -333,8 +336,9 @@ TEST(PdfOutputPath, BesideTheProjectOrInTheTemporaryDirectory) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PdfOutputPath(c.project, temp), c.expected) << c.project;
-    if (c.expected != (dir / "old.pdf").string())
+    if (c.expected != (dir / "old.pdf").string()) {
       EXPECT_FALSE(std::filesystem::exists(c.expected)) << "a probe file is left";
+    }
   }
   // An older print is not touched while the path is chosen.
   EXPECT_EQ(ReadBytes(dir / "old.pdf"), "an older print");

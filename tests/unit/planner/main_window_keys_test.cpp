@@ -16,12 +16,13 @@ namespace {
 
 TEST(MainWindowKeys, NamesRoundTripAndUnknownStrokesAreRefused) {
   for (const char* name : {"PageUp", "Ctrl+PageDown", "Ctrl+Up", "W", "Ctrl+W", "R", "Ctrl+R", "Escape", "Delete",
-                           "Ctrl+Delete", "Ctrl+A", "Ctrl+S", "Ctrl+O", "Ctrl+N", "Ctrl+D", "Ctrl+T", "Ctrl+U"}) {
+                           "Ctrl+Delete", "Ctrl+A", "Ctrl+S", "Ctrl+O", "Ctrl+N", "Ctrl+D", "Ctrl+T", "Ctrl+U", "Ctrl+Y", "Ctrl+Shift+Z"}) {
     const std::optional<KeyStroke> stroke = ParseKeyName(name);
     ASSERT_TRUE(stroke) << name;
     EXPECT_EQ(KeyName(*stroke), name);
   }
-  for (const char* name : {"Up", "A", "Ctrl+Escape", "Ctrl+", "F1", "pageup", ""})
+  for (const char* name : {"Up", "A", "Ctrl+Escape", "Ctrl+", "F1", "pageup", "", "Y", "Ctrl+Z", "Shift+Z",
+                           "Ctrl+Shift+Y", "Ctrl+Shift+U", "Shift+W"})
     EXPECT_FALSE(ParseKeyName(name)) << name;
 }
 
@@ -30,7 +31,8 @@ TEST(MainWindowKeys, TheFilterTakesTheApplicationWideKeysOnly) {
                            "Escape"})
     EXPECT_TRUE(IsFilterKey(*ParseKeyName(name))) << name;
   // Menu shortcuts: Qt matches them before the filter sees a key press.
-  for (const char* name : {"Ctrl+W", "Ctrl+R", "Ctrl+A", "Ctrl+S", "Delete", "Ctrl+Delete", "Ctrl+D", "Ctrl+T", "Ctrl+U"})
+  for (const char* name : {"Ctrl+W", "Ctrl+R", "Ctrl+A", "Ctrl+S", "Delete", "Ctrl+Delete", "Ctrl+D", "Ctrl+T", "Ctrl+U",
+                           "Ctrl+Y", "Ctrl+Shift+Z"})
     EXPECT_FALSE(IsFilterKey(*ParseKeyName(name))) << name;
 }
 
@@ -67,6 +69,21 @@ TEST(MainWindowKeys, EachStrokeRunsItsCommand) {
     Opened o;
     EXPECT_EQ(PressKey(o.app, *ParseKeyName(c.key)), c.outcome) << c.key;
     EXPECT_TRUE(c.done(o)) << c.key;
+  }
+}
+
+TEST(MainWindowKeys, BothRedoStrokesTakeBackAnUndo) {
+  for (const char* key : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+    Opened o;
+    ASSERT_EQ(PressKey(o.app, *ParseKeyName("Ctrl+T")), KeyOutcome::Consumed);
+    const std::string mirrored = o.app.Main().Elements()[0].placement;
+    ASSERT_EQ(PressKey(o.app, *ParseKeyName("Ctrl+U")), KeyOutcome::Consumed);
+    ASSERT_NE(o.app.Main().Elements()[0].placement, mirrored);
+    EXPECT_TRUE(o.app.Editor().RedoEnabled()) << key;
+    EXPECT_EQ(PressKey(o.app, *ParseKeyName(key)), KeyOutcome::Consumed) << key;
+    EXPECT_EQ(o.app.Main().Elements()[0].placement, mirrored) << key;
+    EXPECT_EQ(o.app.Main().UndoSnapshots().Count(), 2u) << key;
+    EXPECT_FALSE(o.app.Editor().RedoEnabled()) << key;
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "shell/virtual_clock.h"
 #include "util/numbers.h"
-#include "view/editing_operations.h"
-#include "view/panel_ports.h"
+#include "junction/editing_operations.h"
+#include "util/panel_ports.h"
 
 namespace ravovev::test {
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,27 @@ TEST(ViewRecordTest, PixelsBeyondThirtyTwoBitsAreRefused) {
       EXPECT_NO_THROW(WorldToScreen(v, c.w));
     } else {
       EXPECT_THROW(WorldToScreen(v, c.w), ViewOverflow);
+    }
+  }
+}
+
+// At the edges of the 32-bit range: a pixel is the value cut towards zero, and it fits
+// as long as the cut value does (x + 0.5 at one pixel a millimetre).
+TEST(ViewRecordTest, PixelsAreCutTowardsZeroUpToTheEdgesOfTheRange) {
+  ViewRecord v;
+  v.scaleX = v.scaleY = 1;
+  struct Case {
+    double x;
+    std::optional<std::int32_t> pixel;
+  } cases[] = {
+      {2147483647.4, 2147483647}, {2147483647.5, std::nullopt}, {-2147483649.4, -2147483647 - 1},
+      {-2147483649.5, std::nullopt}, {-1.4, 0}, {-1.6, -1}, {1.4, 1}, {INFINITY, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto p = TryWorldToScreen(v, {c.x, -0.5, 0});
+    EXPECT_EQ(p.has_value(), c.pixel.has_value()) << c.x;
+    if (p && c.pixel) {
+      EXPECT_EQ(p->x, *c.pixel) << c.x;
     }
   }
 }

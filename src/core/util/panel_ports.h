@@ -1,7 +1,7 @@
 #pragma once
-// The small platform interfaces the zoom panel model talks through. The application's
-// UI port implements them with Qt timers and widgets; tests implement them with a
-// virtual clock and plain records.
+// The small platform interfaces the zoom panel model and the junction editor talk
+// through. The application's UI port implements them with Qt timers and widgets; tests
+// implement them with a virtual clock and plain records.
 #include <string>
 
 namespace ravovev {

@@ -1,7 +1,8 @@
 #pragma once
 // What the zoom panel needs from the junction being edited: the editing operations its
 // mouse dispatch calls, and read access to the element table and the point list for
-// picking and hover information. The main window's model implements it.
+// picking and hover information. The main window's model implements it (forwarding to
+// the junction editor); it is declared with the junction, below the panel that calls it.
 #include <string>
 
 #include "geometry/points.h"
