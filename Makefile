@@ -10,8 +10,8 @@ GENERATOR  := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # Debian packages the build, the tests and the program need (by name).
 PACKAGES := cmake g++ make ninja-build pkg-config ccache \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev \
-            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil \
+            qt6-base-dev libjpeg62-turbo-dev libxlsxwriter-dev libdxflib-dev \
+            fonts-liberation2 qpdf poppler-utils unrtf python3 python3-openpyxl python3-pil python3-ezdxf \
             xvfb xauth xdotool desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl lintian dpkg-dev
 
 DEMO := examples/demo_de.nuro

@@ -27,6 +27,7 @@ const char* const kUsage =
                                                 PROJECT.xlsx is replaced only with --force
   tender  PROJECT [-o FILE]                     the tender texts (RTF)
   jpg     PROJECT [-j INDEX] [-o FILE]          picture export of junction INDEX (0-based, default 0)
+  dxf     PROJECT [-j INDEX] [-o FILE]          DXF drawing of junction INDEX (0-based, default 0) in millimetres
   table   PROJECT -t NAME [-j INDEX]            print a table of junction INDEX as tab-separated UTF-8 lines
                                                 NAME: parts, points, summary, totals, conn, elements
   check   PROJECT                               one line per junction: index TAB name TAB completeness value;
@@ -65,7 +66,7 @@ millimetres; the drawing surface is 1000 x 700 pixels). The transcript shows eve
                                  W, R, Delete, Escape, Ctrl+A, Ctrl+D, Ctrl+T, Ctrl+U, Ctrl+S, ...
   wait MS                        advance the virtual clock
   print NAME                     a table as 'table' prints it, or undo, junctions, panel, view
-  pdf [PATH] | xlsx [PATH] | tender [PATH] | jpg [PATH]   the outputs
+  pdf [PATH] | xlsx [PATH] | tender [PATH] | jpg [PATH] | dxf [PATH]   the outputs
 )";
 
 struct Arguments {
@@ -183,9 +184,9 @@ int Run(Session& session, const Arguments& a, std::ostream& err) {
 int Dispatch(const Arguments& a, std::ostream& out, std::ostream& err) {
   const std::string& c = a.command;
   if (c.empty()) throw UsageError("missing COMMAND");
-  const bool project_output = c == "pdf" || c == "xlsx" || c == "tender" || c == "jpg";
+  const bool project_output = c == "pdf" || c == "xlsx" || c == "tender" || c == "jpg" || c == "dxf";
   if (a.force && c != "xlsx") throw UsageError("--force belongs to 'xlsx' only");
-  if (project_output) Expect(a, 1, true, c == "jpg", false);
+  if (project_output) Expect(a, 1, true, c == "jpg" || c == "dxf", false);
   else if (c == "table") Expect(a, 1, false, true, true);
   else if (c == "check") Expect(a, 1, false, false, false);
   else if (c == "run") Expect(a, 1, false, false, false);

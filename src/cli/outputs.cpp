@@ -1,5 +1,6 @@
 #include "outputs.h"
 
+#include "outputs/dxf/dxf_export.h"
 #include "outputs/output_path.h"
 #include "outputs/pdf_print.h"
 #include "outputs/picture_export.h"
@@ -12,7 +13,7 @@ namespace ravovev::cli {
 
 std::string WriteOutput(Session& session, const std::string& kind, const std::string& path,
                         std::optional<int> junction, ExistingWorkbook existing) {
-  if (kind != "pdf" && kind != "xlsx" && kind != "tender" && kind != "jpg")
+  if (kind != "pdf" && kind != "xlsx" && kind != "tender" && kind != "jpg" && kind != "dxf")
     throw UsageError("unknown output '" + kind + "'");
   Application& app = session.App();
   Planner& main = session.Main();
@@ -22,12 +23,13 @@ std::string WriteOutput(Session& session, const std::string& kind, const std::st
     PdfProjectPrint print(main, session.Ui(), picture, app.Bill());
     return print.Run(path);
   }
-  if (kind == "jpg") {
+  if (kind == "jpg" || kind == "dxf") {
     if (junction) {
       session.CheckJunctionIndex(*junction);
       // A batch run edits nothing, so the junction is only loaded.
       if (*junction != main.CurrentJunction()) main.LoadJunction(*junction);
     }
+    if (kind == "dxf") return DxfExport(main, app.Junction(), main.Display().element_number_size).Run(path);
     PictureExport export_picture(main, session.Ui(), picture);
     return export_picture.Run(path);
   }

@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow {
   // (main_window_outputs.cpp).
   void PrintCurrentJunction();
   void SaveJunctionPicture();
+  void ExportJunctionDxf();
 
   // Mirrors the core's state into the controls: the window's own commands, buttons and
   // panels every time, the lists only when the core reports them changed (or `also`

@@ -70,6 +70,7 @@ void MainWindow::BuildActions() {
   AddAction("actTender", "Ausgabe Ausschreibungstexte", "Ausgabe Ausschreibungstexte");
   AddAction("actExportJpg", "Export JPG", "");
   AddAction("actSavePicture", "Bild speichern unter...", "");
+  AddAction("actExportDxf", "Export DXF", "");
   AddAction("actNewJunction", "Neuer Knotenpunkt", "");
   AddAction("actDeleteJunction", "Knotenpunkt entfernen", "", QKeySequence(Qt::CTRL | Qt::Key_Delete));
   AddAction("actRenameJunction", "Knotenpunkt umbenennen", "");
@@ -122,7 +123,7 @@ void MainWindow::BuildMenus() {
   menuBar()->setObjectName("MainMenu1");
   menu("mnuDatei", "&Datei",
        {"actNew", "actOpen", "actSave", "actSaveAs", "actProjectData", nullptr, "mnuPDF", "actExcel", "actTender",
-        "actExportJpg", "actSavePicture", nullptr, "actNewJunction", "actDeleteJunction", "actRenameJunction", nullptr, "actExit"});
+        "actExportJpg", "actSavePicture", "actExportDxf", nullptr, "actNewJunction", "actDeleteJunction", "actRenameJunction", nullptr, "actExit"});
   menu("mnuZurueck", "&Zurück", {"actUndo", "actRedo"});
   BuildRecentMenu();
   menu("mnuAnsicht", "&Ansicht", {"actZoomAll", "mnuVergrossern1", "mnuVerkleinern", nullptr, "Kiiras1", "mnuSumSum"});
@@ -216,6 +217,7 @@ void MainWindow::ConnectCommands() {
   connect(actions_.at("actTender"), &QAction::triggered, this, [this] { RunOutput(kTender); });
   connect(actions_.at("actExportJpg"), &QAction::triggered, this, [this] { RunOutput(kJpg); });
   connect(actions_.at("actSavePicture"), &QAction::triggered, this, [this] { SaveJunctionPicture(); });
+  connect(actions_.at("actExportDxf"), &QAction::triggered, this, [this] { ExportJunctionDxf(); });
   connect(actions_.at("actPrint"), &QAction::triggered, this, [this] { PrintCurrentJunction(); });
   on("actNewJunction", [&main] { main.NewJunction(); });
   on("actDeleteJunction", [&main] { main.DeleteJunction(); });

@@ -1,5 +1,6 @@
-// The main window's two outputs of the current junction that begin with a
-// dialog: the printout and saving its picture under a chosen name. Both run as
+// The main window's three outputs of the current junction that begin with a
+// dialog: the printout, saving its picture and its DXF drawing under a chosen
+// name. They run as
 // the window's other commands do (an error becomes a message captioned
 // "RavoVEV", the window is mirrored afterwards), without the busy cursor while
 // their dialog is open.
@@ -9,6 +10,7 @@
 #include "qprinter_output.h"
 #include "qt_ui_port.h"
 #include "app/application.h"
+#include "app/dxf_export_command.h"
 
 namespace ravovev::gui {
 
@@ -25,6 +27,10 @@ void MainWindow::SaveJunctionPicture() {
     QImageJunctionPicture picture(app_->PictureDrawing());
     SavePictureAs(app_->Main(), *ui_, picture);
   });
+}
+
+void MainWindow::ExportJunctionDxf() {
+  Run([this] { ExportDxfWithDialog(*app_, *ui_); });
 }
 
 } // namespace ravovev::gui

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "util/text_file.h"
 #include "app/application.h"
 #include "app/script_print.h"
 #include "main_window.h"
@@ -309,6 +310,16 @@ void WindowScriptDriver::Output(const std::string& kind, const std::string& path
   const QString name = OutputAction(kind);
   QAction* action = window_.Action(name);
   if (!action) throw ScriptEventError("The window has no command for the output '" + kind + "'.");
+  if (kind == "dxf") {
+    // "Export DXF" asks where to save; the script's path answers its dialog (without
+    // one the dialog proposes a name beside the project, where the CLI uses the
+    // temporary directory, so the two would differ).
+    if (path.empty()) throw ScriptEventError("The window's DXF export asks for the file: give dxf a PATH.");
+    dialogs_.QueueFile(path);
+    gui::Activate(&window_, action);
+    if (FileExists(path)) out_ << kind << ": " << path << '\n';
+    return;
+  }
   const std::size_t before = opened_.size();
   gui::Activate(&window_, action);
   // The output opens its document when it is written; none opened: it failed (its message

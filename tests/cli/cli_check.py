@@ -24,6 +24,22 @@ import sys
 import tempfile
 
 
+def check_dxf(path):
+    """Problems ezdxf finds in a DXF file: it must read and pass ezdxf's audit. Debian's
+    python3 has python3-ezdxf; the summary script of the unit tests does the reading."""
+    if not os.path.isfile(path):
+        return [f"file {path} was not written"]
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "dxf_summary.py")
+    run = subprocess.run([python, script, path], capture_output=True)
+    if run.returncode != 0:
+        return [f"ezdxf cannot read {path}: {run.stderr.decode(errors='replace')}"]
+    lines = run.stdout.decode(errors="replace").splitlines()
+    if "audit 0" not in lines:
+        return [f"ezdxf's audit finds problems in {path}: {lines[:1]}"]
+    return []
+
+
 def main():
     argv = sys.argv[1:]
     if "--" not in argv:
@@ -42,6 +58,7 @@ def main():
     parser.add_argument("--no-file", action="append", default=[])
     parser.add_argument("--copy", action="append", default=[])
     parser.add_argument("--check-pdf", action="append", default=[])
+    parser.add_argument("--check-dxf", action="append", default=[])
     opts = parser.parse_args(argv[:split])
     cli_args = argv[split + 1:]
 
@@ -103,6 +120,8 @@ def main():
                 check = subprocess.run([qpdf, "--check", subst(path)], capture_output=True)
                 if check.returncode != 0:
                     failures.append(f"qpdf rejects {subst(path)}: {check.stdout.decode(errors='replace')}")
+        for path in opts.check_dxf:
+            failures.extend(check_dxf(subst(path)))
         if failures:
             print("command:", " ".join(command))
             print("stderr:", err)

@@ -248,6 +248,19 @@ def act_export_jpg(g):
     g.rect(2, 4, 22, 20, fill=None, radius=1.5)
 
 
+def act_export_dxf(g):
+    # A drawing sheet with a pipe run, a joint and its dimension line: the junction as
+    # a CAD drawing.
+    g.rect(2, 3, 22, 21, fill=PAPER, radius=1.5)
+    g.line([(5, 11), (19, 11)], color=BLUE, width=2.2)
+    g.circle(12, 11, 2.4, fill=RED, outline=None)
+    g.line([(5, 17), (19, 17)], color=GREY, width=1.1)
+    g.line([(5, 14.5), (5, 19)], color=GREY, width=1.1)
+    g.line([(19, 14.5), (19, 19)], color=GREY, width=1.1)
+    g.arrow_head(5.2, 17, 180, size=2.6, color=GREY)
+    g.arrow_head(18.8, 17, 0, size=2.6, color=GREY)
+
+
 def act_new_junction(g):
     node(g, 10, 9)
     badge_plus(g, 18, 18)
@@ -497,7 +510,8 @@ def flag_english(g):
 ICONS = {
     "actNew": act_new, "actOpen": act_open, "actSave": act_save, "actSaveAs": act_save_as,
     "actProjectData": act_project_data, "actPDF": act_pdf, "mnuPDF": act_pdf, "actExcel": act_excel,
-    "actTender": act_tender, "actExportJpg": act_export_jpg, "actNewJunction": act_new_junction,
+    "actTender": act_tender, "actExportJpg": act_export_jpg, "actExportDxf": act_export_dxf,
+    "actNewJunction": act_new_junction,
     "actDeleteJunction": act_delete_junction, "actRenameJunction": act_rename_junction, "actExit": act_exit,
     "actUndo": act_undo, "actRedo": act_redo, "actZoomAll": act_zoom_all, "actWindow": act_window, "mnuVergrossern1": zoom_in,
     "mnuVerkleinern": zoom_out, "Kiiras1": kiiras, "mnuSumSum": sum_sum, "actHelp": help_icon,

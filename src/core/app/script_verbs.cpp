@@ -179,7 +179,7 @@ void Verb(const std::string& verb, const std::string& rest, const std::vector<st
   } else if (verb == "print") {
     NeedArgs(args, 1, 1, "print NAME");
     driver.Print(args[0]);
-  } else if (verb == "pdf" || verb == "xlsx" || verb == "tender" || verb == "jpg") {
+  } else if (verb == "pdf" || verb == "xlsx" || verb == "tender" || verb == "jpg" || verb == "dxf") {
     driver.Output(verb, rest);
   } else if (verb == "insert") {
     NeedArgs(args, 2, 2, "insert X Y");

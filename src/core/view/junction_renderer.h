@@ -11,6 +11,7 @@
 #include "junction/connection_table.h"
 #include "junction/element_table.h"
 #include "junction/junction_refresh.h"
+#include "view/dimension_layout.h"
 #include "view/drawing_state.h"
 #include "view/symbol_renderer.h"
 
@@ -33,16 +34,6 @@ class ViewFitter {
   virtual void SetHomeView(double mx, double my, double x1, double x2, double y1, double y2) = 0;
   virtual void Repaint() = 0;
 };
-
-// The measures of the dimensions, from the real positions of the connection point table.
-struct DimensionMeasures {
-  std::size_t iMaxX = 0, iMinX = 0, iMaxY = 0, iMinY = 0;  // entries, the last one on ties
-  std::int64_t left = 0, right = 0, up = 0, down = 0;      // millimetres
-};
-// Requires a non-empty table.
-DimensionMeasures MeasureDimensions(const ConnectionTable& conn);
-// A measure is drawn when it is more than 2 and less than 999999 millimetres.
-bool MeasureShown(std::int64_t measure);
 
 // The world extent a drawing of the junction covers — its symbols and, when the
 // dimensions are shown, the dimension texts that widen the bounds — worked out from the
