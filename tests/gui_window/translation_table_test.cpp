@@ -64,7 +64,7 @@ bool Translatable(QObject* o) {
   if (qobject_cast<QAbstractButton*>(o)) return true;
   if (auto* l = qobject_cast<QLabel*>(o)) return l->pixmap().isNull();
   if (auto* e = qobject_cast<QLineEdit*>(o)) return e->isReadOnly();
-  if (auto* t = qobject_cast<QTreeWidget*>(o)) return true;
+  if (qobject_cast<QTreeWidget*>(o)) return true;
   return false;
 }
 

@@ -103,7 +103,6 @@ void MouseVerb(const std::string& verb, const std::vector<std::string>& args, Ap
 
 void Verb(const std::string& verb, const std::string& rest, const std::vector<std::string>& args, Application& app,
           ScriptDriver& driver) {
-  Planner& main = app.Main();
   SelectionPanel& panel = app.Selection();
   ScriptDialogs& dialogs = driver.Dialogs();
   const std::string text = Utf8ToCp1252(rest);
