@@ -131,11 +131,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ravovev: %s\n", e.what());
     return script_mode ? 2 : 1;
   }
-  // A screenshot or script run leaves the user's window geometry and desktop alone; a
-  // script fills the file dialogs through their widgets.
+  // A screenshot or script run leaves the user's window geometry, recent projects and
+  // desktop alone; a script fills the file dialogs through their widgets.
   const bool quiet = !args.screenshot.isEmpty() || script_mode;
   options.remember_geometry = !quiet;
   options.register_file_type = !quiet;
+  options.remember_recent = !quiet;
   options.native_dialogs = !script_mode;
 
   std::unique_ptr<ravovev::gui::MainWindow> window;

@@ -277,8 +277,10 @@ void MainWindow::Sync(ChangeSet also) {
   setWindowTitle(ToQString(main.Caption()));
   SyncCommands();
   SyncDisplayButtons();
-  if (changed.Has(Aspect::Tree) || changed.Has(Aspect::Selection)) tree_->Sync();
-  if (changed.Has(Aspect::Selection)) selection_->Sync();
+  // The two left parts also follow the window's enabled states (a project created or
+  // closed), which the Window aspect reports.
+  if (changed.Has(Aspect::Tree) || changed.Has(Aspect::Selection) || changed.Has(Aspect::Window)) tree_->Sync();
+  if (changed.Has(Aspect::Selection) || changed.Has(Aspect::Window)) selection_->Sync();
   zoom_->Sync();
   // Only its visibility: the window places it at the "drehen" button below.
   if (rotation_bar_) rotation_bar_->Sync(nullptr);

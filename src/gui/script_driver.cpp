@@ -40,6 +40,8 @@ int QtKey(KeyCode code) {
     case KeyCode::T: return Qt::Key_T;
     case KeyCode::U: return Qt::Key_U;
     case KeyCode::W: return Qt::Key_W;
+    case KeyCode::Y: return Qt::Key_Y;
+    case KeyCode::Z: return Qt::Key_Z;
     case KeyCode::Delete: return Qt::Key_Delete;
     case KeyCode::Escape: return Qt::Key_Escape;
     default: return 0;  // a stroke the keyboard mapping does not know yet
@@ -242,9 +244,11 @@ void WindowScriptDriver::Insert(ScreenPoint p) {
   MouseMove(surface, Pixel(p));
   MousePress(surface, Pixel(p));
   MouseRelease(surface, Pixel(p));
-  // The follow-up of the insertion (the automatic pull lock); the save reminder and the
-  // zoom buttons' repeat are always running and wait for `wait`.
-  clock_.RunDueTimers([](int id) { return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer; });
+  // The follow-up of the insertion (the automatic pull lock); the save reminder, the
+  // zoom buttons' repeat and the crash recovery copy wait for `wait`.
+  clock_.RunDueTimers([](int id) {
+    return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer || id == timers::kRecovery;
+  });
 }
 
 void WindowScriptDriver::Key(KeyStroke stroke) {
@@ -253,7 +257,9 @@ void WindowScriptDriver::Key(KeyStroke stroke) {
   QString text;
   if (!stroke.ctrl && key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar('a' + (key - Qt::Key_A));
   if (stroke.key == KeyCode::Escape) text = QChar(0x1b);
-  PressKeyOn(&window_, key, stroke.ctrl ? Qt::ControlModifier : Qt::NoModifier, text);
+  Qt::KeyboardModifiers modifiers = stroke.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+  if (stroke.shift) modifiers |= Qt::ShiftModifier;
+  PressKeyOn(&window_, key, modifiers, text);
 }
 
 void WindowScriptDriver::Wait(long long ms) { clock_.Advance(ms); }
@@ -273,6 +279,7 @@ void WindowScriptDriver::Edit(EditCommand command) {
     case EditCommand::Delete: Activate("actDelete"); break;
     case EditCommand::Reference: Activate("actReference"); break;
     case EditCommand::Undo: Activate("actUndo"); break;
+    case EditCommand::Redo: Activate("actRedo"); break;
     case EditCommand::Escape: Key({KeyCode::Escape, false}); break;
     default: throw ScriptEventError("The window has no control for this editing command.");
   }

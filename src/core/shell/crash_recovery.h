@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "util/timers.h"
-#include "view/panel_ports.h"
+#include "util/panel_ports.h"
 
 namespace ravovev {
 
