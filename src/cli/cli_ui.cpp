@@ -1,18 +1,9 @@
 #include "cli_ui.h"
 
+#include "app/script_transcript.h"
 #include "util/codepage.h"
 
 namespace ravovev::cli {
-
-const char* AnswerName(Answer answer) {
-  switch (answer) {
-    case Answer::Yes: return "yes";
-    case Answer::No: return "no";
-    case Answer::Cancel: return "cancel";
-    case Answer::OK: return "ok";
-  }
-  return "";
-}
 
 void CliUi::Line(const std::string& utf8) {
   if (echo_) out_ << utf8 << '\n';
@@ -28,13 +19,13 @@ Answer CliUi::Ask(const std::string& question, AnswerButtons buttons) {
     // A box without "Cancel" cannot answer it: closing such a box counts as "No".
     if (answer == Answer::Cancel && buttons == AnswerButtons::YesNo) answer = Answer::No;
   }
-  Line("question: " + Cp1252ToUtf8(question) + " -> " + AnswerName(answer));
+  Line(QuestionLine(question, answer));
   return answer;
 }
 
 void CliUi::Inform(const std::string& text) {
   if (echo_)
-    Line("message: " + Cp1252ToUtf8(text));
+    Line(MessageLine(text));
   else
     err_ << "ravovev-cli: " << Cp1252ToUtf8(text) << '\n';
 }
@@ -69,7 +60,7 @@ void CliUi::OpenDocument(const std::string& path) { opened_.push_back(path); }
 
 void CliUi::SetStatus(int panel, const std::string& text) {
   status_[panel] = text;
-  Line("status " + std::to_string(panel) + ": " + Cp1252ToUtf8(text));
+  Line(StatusLine(panel, text));
 }
 
 void CliUi::Repaint() {

@@ -79,7 +79,4 @@ class CliUi : public UiPort, public ScriptDialogs {
   VirtualClock clock_;
 };
 
-// "yes", "no", "cancel", "ok".
-const char* AnswerName(Answer answer);
-
 }  // namespace ravovev::cli

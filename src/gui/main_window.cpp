@@ -273,14 +273,18 @@ void MainWindow::Sync(ChangeSet also) {
   // they are rebuilt only when their part of the core's state changed.
   ChangeSet changed = app_->TakeChanges();
   changed |= also;
+  // The parts also follow the window's state (a project enables the tree, the lists and
+  // the junction buttons): a change there mirrors them all.
+  if (changed.Has(Aspect::Window)) changed = ChangeSet::All();
   Planner& main = app_->Main();
   setWindowTitle(ToQString(main.Caption()));
   SyncCommands();
   SyncDisplayButtons();
-  // The two left parts also follow the window's enabled states (a project created or
-  // closed), which the Window aspect reports.
-  if (changed.Has(Aspect::Tree) || changed.Has(Aspect::Selection) || changed.Has(Aspect::Window)) tree_->Sync();
-  if (changed.Has(Aspect::Selection) || changed.Has(Aspect::Window)) selection_->Sync();
+  // The tree and the selection panel also follow the window's enabled states (a project
+  // opened from the start page enables them without changing their contents).
+  const bool enabling = changed.Has(Aspect::Window);
+  if (changed.Has(Aspect::Tree) || changed.Has(Aspect::Selection) || enabling) tree_->Sync();
+  if (changed.Has(Aspect::Selection) || enabling) selection_->Sync();
   zoom_->Sync();
   // Only its visibility: the window places it at the "drehen" button below.
   if (rotation_bar_) rotation_bar_->Sync(nullptr);

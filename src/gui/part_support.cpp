@@ -1,5 +1,7 @@
 #include "part_support.h"
 
+#include "qt_ui_port.h"
+
 #include <QWidget>
 #include <exception>
 
@@ -13,7 +15,11 @@ bool RunCoreCommand(Application& app, const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& e) {
-    app.Ui().Inform(e.what());
+    // The window's port also counts it: a script run whose command failed ends with 2.
+    if (auto* qt = dynamic_cast<QtUiPort*>(&app.Ui()))
+      qt->ReportError(e.what());
+    else
+      app.Ui().Inform(e.what());
   }
   return false;
 }

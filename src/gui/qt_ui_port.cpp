@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/script_transcript.h"
 #include "qt_text.h"
 #include "util/codepage.h"
 #include "view/zoom_panel.h"
@@ -35,16 +36,6 @@ QString QtFilter(const std::string& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) out << QString("%1 (%2)").arg(parts[i], parts[i + 1].replace(';', ' '));
   if (parts.size() % 2 == 1 && !parts.back().isEmpty()) out << parts.back();
   return out.join(";;");
-}
-
-const char* AnswerName(Answer answer) {
-  switch (answer) {
-    case Answer::Yes: return "yes";
-    case Answer::No: return "no";
-    case Answer::Cancel: return "cancel";
-    case Answer::OK: return "ok";
-  }
-  return "";
 }
 
 Answer AnswerOf(int result, AnswerButtons buttons) {
@@ -95,7 +86,7 @@ Answer QtUiPort::Ask(const std::string& question, AnswerButtons buttons) {
   const int result = box.exec();
   QApplication::restoreOverrideCursor();
   const Answer answer = AnswerOf(result, buttons);
-  Echo("question: " + Cp1252ToUtf8(question) + " -> " + AnswerName(answer));
+  Echo(QuestionLine(question, answer));
   return answer;
 }
 
@@ -114,7 +105,7 @@ void QtUiPort::SetClock(VirtualClock* clock) {
 }
 
 void QtUiPort::Inform(const std::string& text) {
-  Echo("message: " + Cp1252ToUtf8(text));
+  Echo(MessageLine(text));
   QMessageBox box(QMessageBox::Information, kTitle, MessageText(text), QMessageBox::Ok, owner_);
   box.setObjectName("msgInform");
   QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -123,7 +114,7 @@ void QtUiPort::Inform(const std::string& text) {
 }
 
 void QtUiPort::ShowMessage(const std::string& text) {
-  Echo("message: " + Cp1252ToUtf8(text));
+  Echo(MessageLine(text));
   // The translation component's refusal of a language index: a single Cancel button.
   QMessageBox box(QMessageBox::Information, kTitle, MessageText(text), QMessageBox::Cancel, owner_);
   box.setObjectName("msgLanguage");
@@ -220,7 +211,7 @@ void QtUiPort::Fire(int id) {
 }
 
 void QtUiPort::SetStatus(int panel, const std::string& text) {
-  Echo("status " + std::to_string(panel) + ": " + Cp1252ToUtf8(text));
+  Echo(StatusLine(panel, text));
   if (panel < 0 || panel >= static_cast<int>(panels_.size()) || !panels_[panel]) return;
   panels_[panel]->setText(ToQString(text));
 }

@@ -44,8 +44,8 @@ int QtKey(KeyCode code) {
     case KeyCode::Z: return Qt::Key_Z;
     case KeyCode::Delete: return Qt::Key_Delete;
     case KeyCode::Escape: return Qt::Key_Escape;
-    default: return 0;  // a stroke the keyboard mapping does not know yet
   }
+  return 0;
 }
 
 // Moves a written output to where the script wants it (across file systems as well).
@@ -257,7 +257,8 @@ void WindowScriptDriver::Key(KeyStroke stroke) {
   QString text;
   if (!stroke.ctrl && key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar('a' + (key - Qt::Key_A));
   if (stroke.key == KeyCode::Escape) text = QChar(0x1b);
-  Qt::KeyboardModifiers modifiers = stroke.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+  Qt::KeyboardModifiers modifiers;
+  if (stroke.ctrl) modifiers |= Qt::ControlModifier;
   if (stroke.shift) modifiers |= Qt::ShiftModifier;
   PressKeyOn(&window_, key, modifiers, text);
 }
@@ -278,8 +279,14 @@ void WindowScriptDriver::Edit(EditCommand command) {
     case EditCommand::MirrorV: Activate("actMirrorV"); break;
     case EditCommand::Delete: Activate("actDelete"); break;
     case EditCommand::Reference: Activate("actReference"); break;
-    case EditCommand::Undo: Activate("actUndo"); break;
-    case EditCommand::Redo: Activate("actRedo"); break;
+    // With nothing to take back or bring back the button is greyed: a click on it does
+    // nothing, as the command does in the command-line program.
+    case EditCommand::Undo:
+      if (Command("actUndo")->isEnabled()) Activate("actUndo");
+      break;
+    case EditCommand::Redo:
+      if (Command("actRedo")->isEnabled()) Activate("actRedo");
+      break;
     case EditCommand::Escape: Key({KeyCode::Escape, false}); break;
     default: throw ScriptEventError("The window has no control for this editing command.");
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Crash recovery end to end, on the real window in script mode (offscreen):
 
-1. `ravovev --script - --keep-open` opens a copy of a fixture project, mirrors an element
+1. `ravovev --script - --keep-open --recovery` opens a copy of a fixture project, mirrors an element
    and lets the virtual clock run past the recovery delay; the test waits until the copy
    is in the temporary directory and kills the program with SIGKILL.
 2. A second run on the same temporary directory is asked "Wiederherstellen?" while it
@@ -70,7 +70,7 @@ def main():
             fail("ravovev-cli did not print the table", expected.stdout, expected.stderr)
 
         # 1. Edit, let the recovery delay pass on the virtual clock, then kill.
-        first = subprocess.Popen([ravovev, "--script", "-", "--temp", temp, "--keep-open"], stdin=subprocess.PIPE,
+        first = subprocess.Popen([ravovev, "--script", "-", "--temp", temp, "--keep-open", "--recovery"], stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
         first.stdin.write(("\n".join(["open " + project] + EDITS + ["wait 5000"]) + "\n").encode())
         first.stdin.flush()
@@ -92,7 +92,7 @@ def main():
 
         # 2. The next start asks "Wiederherstellen?" while the window starts, before the
         #    script's transcript begins; script mode answers Yes when no answer is queued.
-        second = subprocess.run([ravovev, "--script", "-", "--temp", temp], input="print elements\nprint undo\n",
+        second = subprocess.run([ravovev, "--script", "-", "--temp", temp, "--recovery"], input="print elements\nprint undo\n",
                                 capture_output=True, text=True, env=env, timeout=TIMEOUT)
         out = second.stdout
         if second.returncode != 0:
