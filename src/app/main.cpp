@@ -1,5 +1,5 @@
 // The desktop program: ravovev [PROJECT | /lang=0|1] [--temp DIR] [--screenshot PNG]
-//                      ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open]
+//                      ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open] [--recovery]
 // Only the first parameter that is not an option reaches the model, as a double-clicked
 // project file or a language switch. --temp keeps a run's settings apart (demos, tests);
 // --screenshot writes a picture of the window once the start-up has settled and exits.
@@ -28,7 +28,7 @@ namespace {
 
 const char* const kUsage =
     "usage: ravovev [PROJECT | /lang=0|1] [--temp DIR] [--screenshot PNG]\n"
-    "       ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open]\n";
+    "       ravovev --script FILE|- [--temp DIR] [--lang 0|1] [--keep-open] [--recovery]\n";
 
 struct Arguments {
   std::string first_parameter;
@@ -37,6 +37,7 @@ struct Arguments {
   std::optional<std::string> script;
   std::optional<int> language;
   bool keep_open = false;
+  bool recovery = false;  // a script run keeps the crash recovery copy as a person's run does
 };
 
 // A command line the program cannot run: the message and the usage, status 2.
@@ -67,6 +68,8 @@ Arguments Parse(const QStringList& args) {
       a.language = language.toInt();
     } else if (arg == "--keep-open") {
       a.keep_open = true;
+    } else if (arg == "--recovery") {
+      a.recovery = true;
     } else if (arg.startsWith("--")) {
       throw UsageError("unknown option '" + arg.toStdString() + "'");
     } else if (!have_first) {
@@ -76,7 +79,8 @@ Arguments Parse(const QStringList& args) {
   }
   if (a.script && (have_first || !a.screenshot.isEmpty()))
     throw UsageError("--script takes no project and no --screenshot.");
-  if (!a.script && (a.language || a.keep_open)) throw UsageError("--lang and --keep-open belong to --script.");
+  if (!a.script && (a.language || a.keep_open || a.recovery))
+    throw UsageError("--lang, --keep-open and --recovery belong to --script.");
   return a;
 }
 
@@ -131,15 +135,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ravovev: %s\n", e.what());
     return script_mode ? 2 : 1;
   }
-  // A screenshot or script run leaves the user's window geometry and desktop alone; a
-  // script fills the file dialogs through their widgets.
+  // A screenshot or script run leaves the user's window geometry, recent projects and
+  // desktop alone; a script fills the file dialogs through their widgets.
   const bool quiet = !args.screenshot.isEmpty() || script_mode;
   options.remember_geometry = !quiet;
   options.register_file_type = !quiet;
+  options.remember_recent = !quiet;
   options.native_dialogs = !script_mode;
   // A script's timers are the command-line program's (the virtual clock runs the due
-  // ones after an insertion); the recovery copy and its offer at the start stay out.
-  options.crash_recovery = !script_mode;
+  // ones after an insertion); the recovery copy and its offer at the start stay out
+  // unless --recovery asks for them (a test that kills the window in mid-edit).
+  options.crash_recovery = !script_mode || args.recovery;
 
   std::unique_ptr<ravovev::gui::MainWindow> window;
   try {

@@ -51,6 +51,9 @@ struct MainWindowOptions {
   // The user's settings (recent projects) in this INI file; empty: the platform's
   // settings of the user.
   std::string user_settings_file;
+  // The recent projects are read from and kept in the user's settings; off, a run (a
+  // script, a screenshot) neither shows the user's list nor adds to it.
+  bool remember_recent = true;
 };
 
 class MainWindow : public QMainWindow {

@@ -74,14 +74,17 @@ void MainWindow::BuildRecentMenu() {
 
 void MainWindow::LoadRecentProjects() {
   std::vector<std::string> stored;
-  for (const QString& path : UserSettings(options_.user_settings_file)->value(kRecentKey).toStringList())
-    stored.push_back(PathFromQ(path));
+  if (options_.remember_recent) {
+    for (const QString& path : UserSettings(options_.user_settings_file)->value(kRecentKey).toStringList())
+      stored.push_back(PathFromQ(path));
+  }
   recent_ = RecentProjects(stored);
   connect(start_page_, &StartPage::recentChosen, this,
           [this](const QString& path) { OpenRecentProject(PathFromQ(path), true); });
 }
 
 void MainWindow::SaveRecentProjects() {
+  if (!options_.remember_recent) return;
   QStringList paths;
   for (const std::string& path : recent_.Paths()) paths << PathToQ(path);
   UserSettings(options_.user_settings_file)->setValue(kRecentKey, paths);

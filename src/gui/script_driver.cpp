@@ -245,9 +245,11 @@ void WindowScriptDriver::Insert(ScreenPoint p) {
   MouseMove(surface, Pixel(p));
   MousePress(surface, Pixel(p));
   MouseRelease(surface, Pixel(p));
-  // The follow-up of the insertion (the automatic pull lock); the save reminder and the
-  // zoom buttons' repeat are always running and wait for `wait`.
-  clock_.RunDueTimers([](int id) { return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer; });
+  // The follow-up of the insertion (the automatic pull lock); the save reminder, the
+  // zoom buttons' repeat and the crash recovery copy wait for `wait`.
+  clock_.RunDueTimers([](int id) {
+    return id == Planner::kSaveReminder || id == ZoomPanel::kRepeatTimer || id == timers::kRecovery;
+  });
 }
 
 void WindowScriptDriver::Key(KeyStroke stroke) {
