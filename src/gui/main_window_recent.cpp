@@ -3,6 +3,7 @@
 // picking it takes it out of the list and says so.
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
@@ -119,7 +120,9 @@ void MainWindow::NoteRecentProject() {
   if (path.empty() || path == options_.temp_dir + Planner::kUnnamedFile || main.JunctionCount() == 0 ||
       !FileExists(path))
     return;
-  recent_.Add(path);
+  // The list outlives this run's working folder: a project named relative to it (on the
+  // command line) is listed by its whole path.
+  recent_.Add(PathFromQ(QFileInfo(PathToQ(path)).absoluteFilePath()));
   SaveRecentProjects();
   ShowRecentProjects();
 }

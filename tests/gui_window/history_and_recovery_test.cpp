@@ -140,6 +140,19 @@ TEST(WindowRecent, OpenedProjectsAreListedAndAMissingOneIsTakenOutWithAMessage) 
   EXPECT_TRUE(w->Action("actSave")->isEnabled());
 }
 
+// A project named on the command line relative to the working folder is listed by its
+// whole path, so the list still finds it from anywhere else.
+TEST(WindowRecent, ARelativePathIsListedAsAWholePath) {
+  TestWindow w;
+  const std::string path = w.temp_dir + "relative.nuro";
+  fs::copy_file(kDemo, path);
+  const std::string relative = fs::relative(path).string();
+  ASSERT_NE(relative.front(), '/');
+  w->Start(relative);
+  ASSERT_TRUE(WaitFor([&] { return w->App().Main().JunctionCount() > 0; }));
+  EXPECT_EQ(StoredRecent(w), QStringList{QString::fromStdString(fs::canonical(path).string())});
+}
+
 TEST(WindowRecovery, TheNextStartOffersTheCopyOfAKilledRun) {
   std::string folder;
   std::string project;
