@@ -116,6 +116,15 @@ struct Window {
   }
   FakeUi ui;
   Application app;
+
+  // Opens the project, mirrors its first element and lets the copy's delay pass.
+  void OpenChangeAndWait(const std::string& project) {
+    ui.open_files.push_back(project);
+    app.Main().Open();
+    app.Edit([](JunctionEditor& e) { e.MirrorHorizontal(); });
+    app.NoteProjectState();
+    ui.Advance(CrashRecovery::kDelayMs);
+  }
 };
 
 // The copy a killed run left behind: this run's copy under the name of a gone process.
@@ -180,11 +189,7 @@ TEST(CrashRecovery, NoDiscardsTheCopyAndACleanEndLeavesNothing) {
   WriteBytes(project, ReadBytes(Fixture("cli/two_junctions.nuro")));
   {
     Window w(temp);
-    w.ui.open_files.push_back(project);
-    w.app.Main().Open();
-    w.app.Edit([](JunctionEditor& e) { e.MirrorHorizontal(); });
-    w.app.NoteProjectState();
-    w.ui.Advance(CrashRecovery::kDelayMs);
+    w.OpenChangeAndWait(project);
     PretendKilled(*w.app.Recovery(), temp);
   }
   Window w(temp);
@@ -194,11 +199,7 @@ TEST(CrashRecovery, NoDiscardsTheCopyAndACleanEndLeavesNothing) {
   EXPECT_TRUE(RecoveryFile::LeftBehind(temp).empty());
 
   // A change, then a clean end (the window closed after "Speichern?" was answered No).
-  w.ui.open_files.push_back(project);
-  w.app.Main().Open();
-  w.app.Edit([](JunctionEditor& e) { e.MirrorHorizontal(); });
-  w.app.NoteProjectState();
-  w.ui.Advance(CrashRecovery::kDelayMs);
+  w.OpenChangeAndWait(project);
   ASSERT_TRUE(FileExists(w.app.Recovery()->CopyPath()));
   w.app.EndCleanly();
   EXPECT_FALSE(FileExists(w.app.Recovery()->CopyPath()));
@@ -212,11 +213,7 @@ TEST(CrashRecovery, TheCopyFollowsTheProjectNotTheUndoCount) {
   const std::string project = (MakeScratchDir("recovery_undo") / "p.nuro").string();
   WriteBytes(project, ReadBytes(Fixture("cli/two_junctions.nuro")));
   Window w(temp);
-  w.ui.open_files.push_back(project);
-  w.app.Main().Open();
-  w.app.Edit([](JunctionEditor& e) { e.MirrorHorizontal(); });
-  w.app.NoteProjectState();
-  w.ui.Advance(CrashRecovery::kDelayMs);
+  w.OpenChangeAndWait(project);
   ASSERT_TRUE(FileExists(w.app.Recovery()->CopyPath()));
   w.app.Edit([](JunctionEditor& e) { e.Undo(); });
   w.app.NoteProjectState();
