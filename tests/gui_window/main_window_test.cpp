@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -84,9 +85,9 @@ TEST(MainWindow, NewProjectFromTheStartPageEnablesTheCommands) {
   EXPECT_EQ(Find<QLineEdit>(*w, "edProjectName")->text(), "Ringleitung Süd");
 }
 
-// Every button of the tool bar, the drawing panel, the rotation bar and the side parts
-// shows a picture: a missing or misnamed icon file leaves a blank button.
-TEST(MainWindow, EveryToolButtonShowsAPicture) {
+// Every button of the tool bar, the drawing panel, the rotation bar and the side parts,
+// and every menu entry, shows a picture: a missing or misnamed icon file leaves a blank button.
+TEST(MainWindow, EveryToolButtonAndMenuEntryShowsAPicture) {
   TestWindow w;
   w->Start(kDemo);
   int checked = 0;
@@ -98,6 +99,19 @@ TEST(MainWindow, EveryToolButtonShowsAPicture) {
     ++checked;
   }
   EXPECT_GE(checked, 20) << "the window's buttons were found";
+
+  // The entries of the menu bar's menus as well (the submenus' own entries, such as the
+  // recent projects, are file names without a picture).
+  int entries = 0;
+  for (QAction* top : w->menuBar()->actions()) {
+    if (!top->menu()) continue;
+    for (QAction* entry : top->menu()->actions()) {
+      if (entry->isSeparator() || entry->menu() || !entry->isVisible()) continue;
+      EXPECT_FALSE(entry->icon().isNull()) << entry->objectName().toStdString();
+      ++entries;
+    }
+  }
+  EXPECT_GE(entries, 20) << "the menus' entries were found";
 }
 
 TEST(MainWindow, ProjectOnTheCommandLineOpensHalfASecondLater) {

@@ -248,6 +248,15 @@ def act_export_jpg(g):
     g.rect(2, 4, 22, 20, fill=None, radius=1.5)
 
 
+def act_save_picture(g):
+    """"Bild speichern unter...": the picture with a disk in front."""
+    g.rect(5, 2, 23, 16, fill=(200, 228, 250, 255), radius=1.5)
+    g.circle(18.5, 6, 1.8, fill=YELLOW, outline=None)
+    g.poly([(6, 15), (11, 8), (15, 12.5), (17, 10.5), (22, 15)], fill=GREEN, outline=None)
+    g.rect(5, 2, 23, 16, fill=None, radius=1.5)
+    floppy(g, 1, 10, 13)
+
+
 def act_export_dxf(g):
     # A drawing sheet with a pipe run, a joint and its dimension line: the junction as
     # a CAD drawing.
@@ -510,7 +519,7 @@ def flag_english(g):
 ICONS = {
     "actNew": act_new, "actOpen": act_open, "actSave": act_save, "actSaveAs": act_save_as,
     "actProjectData": act_project_data, "actPDF": act_pdf, "mnuPDF": act_pdf, "actExcel": act_excel,
-    "actTender": act_tender, "actExportJpg": act_export_jpg, "actExportDxf": act_export_dxf,
+    "actTender": act_tender, "actExportJpg": act_export_jpg, "actSavePicture": act_save_picture, "actExportDxf": act_export_dxf,
     "actNewJunction": act_new_junction,
     "actDeleteJunction": act_delete_junction, "actRenameJunction": act_rename_junction, "actExit": act_exit,
     "actUndo": act_undo, "actRedo": act_redo, "actZoomAll": act_zoom_all, "actWindow": act_window, "mnuVergrossern1": zoom_in,
