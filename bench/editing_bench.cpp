@@ -150,8 +150,9 @@ struct Bench {
   }
 };
 
-void BM_CommitInsert(benchmark::State& state) {
-  Bench b(static_cast<int>(state.range(0)));
+// Times the release of an insertion at the end of the chain; each one is taken back
+// (untimed) so the next meets the same junction.
+void TimeInsertions(benchmark::State& state, Bench& b) {
   const double end = 300.0 * static_cast<double>(state.range(0)) + 40;
   for (auto _ : state) {
     state.PauseTiming();
@@ -165,6 +166,11 @@ void BM_CommitInsert(benchmark::State& state) {
     b.screen.Repaint();
     state.ResumeTiming();
   }
+}
+
+void BM_CommitInsert(benchmark::State& state) {
+  Bench b(static_cast<int>(state.range(0)));
+  TimeInsertions(state, b);
   state.SetComplexityN(state.range(0));
 }
 
@@ -190,19 +196,7 @@ void BM_CommitInsertImagePanel(benchmark::State& state) {
   b.panel.SetSurfaceSize(1920, 1080);
   b.panel.SetHomeView(0, 0, -2500, 2500, -1400, 1400);
   b.drawing.target = &canvas;
-  const double end = 300.0 * static_cast<double>(state.range(0)) + 40;
-  for (auto _ : state) {
-    state.PauseTiming();
-    b.editor.BeginInsert();
-    b.editor.DragInsert({end, 30}, {0, 0});
-    state.ResumeTiming();
-    b.editor.CommitInsert({end, 30}, {500, 400});
-    state.PauseTiming();
-    b.table.Delete(b.table.Size() - 1);
-    b.undo.Clear();
-    b.screen.Repaint();
-    state.ResumeTiming();
-  }
+  TimeInsertions(state, b);
   b.drawing.target = &b.canvas;
 }
 BENCHMARK(BM_CommitInsertImagePanel)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

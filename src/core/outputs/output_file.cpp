@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "util/text_file.h"
 
@@ -20,25 +19,8 @@ std::string CannotCreateFile(const std::string& path, int error_number) {
 AtomicOutputFile::AtomicOutputFile(std::string path) : path_(std::move(path)) {
   // The temporary is named as every atomic write of this program names it, so a later
   // write of the same document removes what a killed print left behind.
-  RemoveStaleTemporaries(path_);
-  std::random_device random;
-  int fd = -1;
-  for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-    temporary_ = TemporaryPathFor(path_, random());
-    fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  const int fd = CreateTemporaryFor(path_, temporary_);
   if (fd < 0) throw OutputFileError(CannotCreateFile(path_, errno));
-  // The temporary starts private: a replaced file keeps its permissions, a new one gets
-  // the usual ones.
-  struct stat old {};
-  if (::stat(path_.c_str(), &old) == 0) {
-    fchmod(fd, old.st_mode & 07777);
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, static_cast<mode_t>(0666) & ~mask);
-  }
   file_ = fdopen(fd, "wb");
   if (!file_) {
     const int error = errno;

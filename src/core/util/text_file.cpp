@@ -130,20 +130,36 @@ int RemoveStaleTemporaries(const std::string& path) {
   return removed;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+int CreateTemporaryFor(const std::string& path, std::string& temporary) {
   // Temporaries of this file that an earlier, killed writer left behind go first.
   const int saved_errno = errno;
   RemoveStaleTemporaries(path);
   errno = saved_errno;
 
-  std::random_device rd;
-  std::string temp;
+  std::random_device random;
   int fd = -1;
-  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-    temp = TemporaryPathFor(path, rd());
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temporary = TemporaryPathFor(path, random());
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
+  if (fd < 0) return -1;
+  // The temporary starts private: a replaced file keeps its permissions, a new one gets
+  // the usual ones.
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, static_cast<mode_t>(0666) & ~mask);
+  }
+  return fd;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+  std::string temp;
+  const int fd = CreateTemporaryFor(path, temp);
   if (fd < 0) return false;
   const char* p = bytes.data();
   std::size_t left = bytes.size();
@@ -160,12 +176,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
-  if (ok) {
-    // Keep the permissions of the file being replaced.
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
-    ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  }
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     const int failure = errno;
     ::unlink(temp.c_str());

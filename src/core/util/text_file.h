@@ -32,6 +32,11 @@ std::string TemporaryPathFor(const std::string& path, unsigned random);
 // live processes, of this process and of other machines stay. Gives the number removed.
 int RemoveStaleTemporaries(const std::string& path);
 
+// Opens a new temporary for a write of path (stale ones removed first) and gives its
+// descriptor, its name in `temporary`; -1 with errno set when none can be made. It
+// carries the permissions of the file it will replace, or the usual ones for a new file.
+int CreateTemporaryFor(const std::string& path, std::string& temporary);
+
 // Every line followed by eol, written as WriteFileAtomically does.
 bool WriteTextLinesAtomically(const std::string& path, const std::vector<std::string>& lines,
                               const std::string& eol);
