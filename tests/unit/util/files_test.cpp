@@ -29,6 +29,28 @@ TEST(CopyFileSafe, ReplacesReadOnlyDestinationAndLeavesItWritable) {
   EXPECT_TRUE(st.st_mode & S_IWUSR);
 }
 
+// A project saved over its file keeps that file's permissions; a new file gets the
+// usual ones, whatever the private temporary started with.
+TEST(WriteFileAtomically, KeepsTheReplacedFilesPermissionsAndGivesANewFileTheUsualOnes) {
+  auto dir = test::MakeScratchDir("atomic");
+  const std::string kept = (dir / "kept.nuro").string();
+  test::WriteBytes(kept, "old");
+  ::chmod(kept.c_str(), 0640);
+  ASSERT_TRUE(WriteFileAtomically(kept, "new"));
+  EXPECT_EQ(test::ReadBytes(kept), "new");
+  struct stat st;
+  ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  const mode_t mask = ::umask(022);
+  const std::string fresh = (dir / "fresh.nuro").string();
+  ASSERT_TRUE(WriteFileAtomically(fresh, "x"));
+  ::umask(mask);
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_FALSE(WriteFileAtomically((dir / "missing" / "p.nuro").string(), "x"));
+}
+
 TEST(CopyFileSafe, MissingSourceLeavesDestination) {
   auto dir = test::MakeScratchDir("copy");
   test::WriteBytes(dir / "dst", "keep");
